@@ -1,0 +1,20 @@
+#pragma once
+// The box's start-up update check: when the vendor publishes a version other than the installed
+// one, the updater program beside the box is started to fetch and install it.
+#include <string>
+
+namespace box {
+
+// The updater's file name in the run directory.
+inline constexpr const char* kUpdaterProgramName = "update";
+
+// Runs the check against `updateBase` for the box installed in `runDirectory` and, when the
+// versions differ, starts runDirectory + "/update" without arguments and without waiting.
+// True when the updater was started. Blocks on the network: call it off the UI thread.
+bool checkForUpdateIn(const std::string& runDirectory, const std::string& updateBase);
+
+// Starts the check on a thread of its own for the running box (its program directory and the
+// "update_base" setting) and returns at once; nothing waits for it and it reports nothing.
+void CheckForUpdate();
+
+} // namespace box

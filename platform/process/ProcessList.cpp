@@ -1,0 +1,132 @@
+#include "platform/process/ProcessList.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform::process {
+namespace {
+
+std::string baseName(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string executablePathOf(const std::string& procEntry)
+{
+    char buffer[PATH_MAX];
+    ssize_t length = readlink((procEntry + "/exe").c_str(), buffer, sizeof buffer);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer)
+        return {};
+    std::string path(buffer, static_cast<size_t>(length));
+    // The kernel marks an executable that was replaced or removed while it ran.
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (path.size() > kDeleted.size() && path.ends_with(kDeleted))
+        path.resize(path.size() - kDeleted.size());
+    return path;
+}
+
+std::string commandNameOf(const std::string& procEntry)
+{
+    std::ifstream file(procEntry + "/comm");
+    std::string name;
+    std::getline(file, name);
+    return name;
+}
+
+bool parseProcessId(const char* text, int& id)
+{
+    if (*text == '\0')
+        return false;
+    long value = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9' || value > INT_MAX / 10)
+            return false;
+        value = value * 10 + (*c - '0');
+    }
+    id = static_cast<int>(value);
+    return id > 0;
+}
+
+} // namespace
+
+std::vector<ProcessInfo> listProcesses()
+{
+    std::vector<ProcessInfo> processes;
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return processes;
+    while (dirent* entry = readdir(proc)) {
+        ProcessInfo info;
+        if (!parseProcessId(entry->d_name, info.id))
+            continue;
+        std::string procEntry = std::string("/proc/") + entry->d_name;
+        struct stat status {};
+        if (stat(procEntry.c_str(), &status) != 0)
+            continue; // ended meanwhile
+        info.userId = status.st_uid;
+        info.executablePath = executablePathOf(procEntry);
+        info.executableName = info.executablePath.empty() ? commandNameOf(procEntry) : baseName(info.executablePath);
+        processes.push_back(std::move(info));
+    }
+    closedir(proc);
+    return processes;
+}
+
+int currentProcessId()
+{
+    return static_cast<int>(getpid());
+}
+
+unsigned currentUserId()
+{
+    return static_cast<unsigned>(getuid());
+}
+
+bool terminateProcess(int id)
+{
+    return id > 0 && kill(static_cast<pid_t>(id), SIGKILL) == 0;
+}
+
+bool startProgram(const std::string& programPath, const std::vector<std::string>& arguments)
+{
+    if (access(programPath.c_str(), X_OK) != 0)
+        return false;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(programPath.c_str()));
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0)
+        return false;
+    // A session of its own: ending the starter's terminal or process group leaves it running.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    int error = posix_spawn(&child, programPath.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0)
+        return false;
+    // Collect its exit status whenever it ends, so it never lingers as a zombie of a starter that
+    // keeps running; a starter that exits first hands it to init.
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+} // namespace platform::process
