@@ -26,7 +26,7 @@ METHODS = [
     ("GET", "statuses/show/{id}"),
     ("GET", "statuses/friends"),
     ("GET", "statuses/followers"),
-    ("GET", "statuses/paged_listing"),
+    ("GET", "direct_messages"),
     ("POST", "statuses/update"),
     ("POST", "statuses/upload"),
     ("POST", "statuses/upload_pic"),
