@@ -1,0 +1,147 @@
+#include "http/UrlCodec.h"
+
+#include "base/Encoding.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace http {
+namespace {
+
+bool isUnreserved(unsigned char byte)
+{
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')
+        || byte == '-' || byte == '_' || byte == '.' || byte == '~';
+}
+
+int hexValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
+}
+
+// The byte of "%XX" at `at`, or nothing when there is no such escape there.
+std::optional<unsigned char> escapedByteAt(std::string_view text, size_t at)
+{
+    if (at + 2 >= text.size() || text[at] != '%')
+        return std::nullopt;
+    int high = hexValue(text[at + 1]);
+    int low = hexValue(text[at + 2]);
+    if (high < 0 || low < 0)
+        return std::nullopt;
+    return static_cast<unsigned char>(high * 16 + low);
+}
+
+// Length of the UTF-8 sequence a lead byte starts; 0 when it cannot start one.
+int sequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// Rejects overlong forms, surrogates and code points past U+10FFFF, as a strict UTF-8 reader must.
+bool isValidSequence(const unsigned char* bytes, int length)
+{
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t codePoint = bytes[0] & kLeadMask[length];
+    for (int i = 1; i < length; ++i)
+        codePoint = (codePoint << 6) | (bytes[i] & 0x3F);
+    return codePoint >= kSmallest[length] && codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+}
+
+// Decodes the escapes of UTF-8 text: literal bytes stay, an escaped sequence must be a complete,
+// valid UTF-8 character written entirely in escapes. Nothing on any fault.
+std::optional<std::string> decodeEscapes(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] == '+') {
+            out += ' ';
+            ++at;
+            continue;
+        }
+        if (text[at] != '%') {
+            out += text[at++];
+            continue;
+        }
+        auto lead = escapedByteAt(text, at);
+        if (!lead)
+            return std::nullopt;
+        int length = sequenceLength(*lead);
+        if (length == 0)
+            return std::nullopt;
+        unsigned char sequence[4] = {*lead};
+        for (int i = 1; i < length; ++i) {
+            auto next = escapedByteAt(text, at + 3 * static_cast<size_t>(i));
+            if (!next || (*next & 0xC0) != 0x80)
+                return std::nullopt;
+            sequence[i] = *next;
+        }
+        if (!isValidSequence(sequence, length))
+            return std::nullopt;
+        out.append(reinterpret_cast<const char*>(sequence), static_cast<size_t>(length));
+        at += 3 * static_cast<size_t>(length);
+    }
+    return out;
+}
+
+// Valid UTF-8 to GBK, one "?" for each character GBK has no code for.
+base::Text toGbkMarkingGaps(std::string_view utf8)
+{
+    if (auto whole = base::utf8ToGbk(utf8))
+        return *whole;
+    base::Text out;
+    for (size_t at = 0; at < utf8.size();) {
+        size_t length = std::max<size_t>(1, static_cast<size_t>(sequenceLength(static_cast<unsigned char>(utf8[at]))));
+        auto character = base::utf8ToGbk(utf8.substr(at, length));
+        out += character ? *character : "?";
+        at += length;
+    }
+    return out;
+}
+
+} // namespace
+
+base::Text urlEncode(const base::Text& text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string utf8 = base::gbkToUtf8Lossy(text);
+    base::Text out;
+    out.reserve(utf8.size() * 3);
+    for (char c : utf8) {
+        auto byte = static_cast<unsigned char>(c);
+        if (isUnreserved(byte)) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+base::Text urlDecode(const base::Text& text)
+{
+    // Literal characters pass through as the characters they are in GBK.
+    auto utf8 = base::gbkToUtf8(text);
+    auto decoded = decodeEscapes(utf8 ? *utf8 : base::gbkToUtf8Lossy(text));
+    return decoded ? toGbkMarkingGaps(*decoded) : base::Text();
+}
+
+} // namespace http
