@@ -1,0 +1,35 @@
+#pragma once
+// The window procedures and painters of image controls in ordinary (not layered) windows.
+#include "platform/ui/Painting.h"
+#include "skin/ControlModule.h"
+
+namespace skin {
+
+// Installed on the parent of every attached control: paints buttons on custom-draw
+// notifications, repaints edits whose text scrolled or changed, and makes typed controls'
+// backgrounds transparent (an edit also gets its text colour).
+LResult ParentProc(Window window, Message message, WParam wParam, LParam lParam);
+
+// The state machine of an image button: mouse, enable and focus messages set "Zodev_DrawState"
+// and repaint the button from its cached background.
+LResult ButtonProc(Window window, Message message, WParam wParam, LParam lParam);
+// Stores `state` and repaints when it changed (or always with `force`).
+void SetDrawState(Window control, int state, bool force);
+// Keeps a copy of the pixels under the control (from its paint canvas) as its cached background.
+void CaptureBackground(Window control, const platform::ui::Canvas& canvas);
+// Draws the cached background and the state picture into `canvas`, or into the window's own
+// canvas when none is given. Does nothing before a background was cached.
+void PaintButton(Window control, const platform::ui::Canvas* canvas = nullptr);
+
+// An edit in an ordinary window: its frame is painted on WM_NCPAINT and its background erased
+// from the copy taken then.
+LResult EditProc(Window window, Message message, WParam wParam, LParam lParam);
+// Paints back colour, back picture and border over the whole edit and caches its client pixels.
+void PaintEditFrame(Window edit);
+// Copies the cached background into `canvas` (the client area).
+void EraseFromCache(Window edit, const platform::ui::Canvas* canvas);
+
+// Forgets the cached background kept for a control (when it goes away).
+void ReleaseCache(Window control);
+
+} // namespace skin
