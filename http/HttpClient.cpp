@@ -2,34 +2,13 @@
 
 #include "base/Encoding.h"
 #include "base/ServiceSettings.h"
-#include "http/AnswerReader.h"
 #include "http/HttpRequest.h"
-#include "http/MultipartBody.h"
+#include "http/MultipartUpload.h"
 #include "http/SocketStream.h"
 #include "http/TransferSettings.h"
 #include "http/UploadAddress.h"
 
-#include <algorithm>
-
 namespace http {
-namespace {
-
-// Uploads go out in blocks of this size, one send each.
-constexpr std::size_t kSendBlock = 1440;
-
-bool writeInBlocks(ByteStream& stream, const base::ByteSet& request)
-{
-    std::span<const std::uint8_t> rest(request);
-    while (!rest.empty()) {
-        std::size_t block = std::min(kSendBlock, rest.size());
-        if (!stream.write(rest.first(block)))
-            return false;
-        rest = rest.subspan(block);
-    }
-    return true;
-}
-
-} // namespace
 
 bool isDefaultFileField(const base::Text& name) { return name == "pic" || name == "file" || name == "image"; }
 
@@ -53,12 +32,7 @@ HttpReply HttpClient::uploadMultipart(const base::Text& url, const std::vector<b
     SocketStream stream(limits);
     if (!stream.connect(address->hostName, address->port))
         return {};
-    base::ByteSet body = multipartBody(fields, isFileField);
-    base::ByteSet request = multipartHead(*address, body.size());
-    request.insert(request.end(), body.begin(), body.end());
-    // A peer may answer (and close) before taking the whole body; its answer is still read.
-    writeInBlocks(stream, request);
-    Answer answer = readAnswer(stream, limits.maxBodyBytes);
+    Answer answer = sendMultipart(stream, *address, fields, isFileField, limits.maxBodyBytes);
     base::Text text = base::utf8ToGbkLossy(base::asView(answer.bytes));
     return HttpReply {std::move(answer.bytes), std::move(text)};
 }
