@@ -12,7 +12,7 @@ enum class JpegError {
     WriteFailed,
 };
 
-// Reads the picture file `bitmap` (BMP, or any format the image loader knows) and writes it to
+// Reads the picture file `bitmap` (BMP, or any format the image decoder knows) and writes it to
 // `jpeg` as a baseline JPEG at `quality` (1..100). The JPEG file is replaced whole or left as it was.
 JpegError convertBitmapToJpeg(const std::filesystem::path& bitmap, const std::filesystem::path& jpeg,
     int quality);

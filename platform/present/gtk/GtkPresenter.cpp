@@ -1,0 +1,334 @@
+#include "platform/present/gtk/GtkPresenter.h"
+
+#include "platform/desktop/BrowserLauncher.h"
+#include "platform/present/gtk/GtkTopLevel.h"
+#include "platform/present/gtk/GtkTrayIcon.h"
+#include "platform/present/gtk/GtkWebView.h"
+#include "platform/present/gtk/PixbufConversion.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Windows.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace platform::present::gtk {
+namespace {
+
+std::atomic<bool> s_wakePending { false };
+
+gboolean runLayerOnce(gpointer)
+{
+    s_wakePending = false;
+    if (auto* layer = ui::Desktop::current())
+        layer->runPending();
+    return G_SOURCE_REMOVE;
+}
+
+ui::Window topLevelOf(ui::Window window)
+{
+    while (const ui::Window parent = ui::getParent(window))
+        window = parent;
+    return window;
+}
+
+GdkMonitor* primaryMonitor()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display)
+        return nullptr;
+    if (GdkMonitor* primary = gdk_display_get_primary_monitor(display))
+        return primary;
+    return gdk_display_get_n_monitors(display) > 0 ? gdk_display_get_monitor(display, 0) : nullptr;
+}
+
+const char* cursorName(ui::Cursor cursor)
+{
+    switch (cursor) {
+    case ui::Cursor::IBeam: return "text";
+    case ui::Cursor::Wait: return "wait";
+    case ui::Cursor::Cross: return "crosshair";
+    case ui::Cursor::Hand: return "pointer";
+    case ui::Cursor::SizeNWSE: return "nwse-resize";
+    case ui::Cursor::SizeNESW: return "nesw-resize";
+    case ui::Cursor::SizeWE: return "ew-resize";
+    case ui::Cursor::SizeNS: return "ns-resize";
+    case ui::Cursor::SizeAll: return "move";
+    case ui::Cursor::Arrow: break;
+    }
+    return "default";
+}
+
+} // namespace
+
+bool GtkPresenter::openDisplay()
+{
+    return gtk_init_check(nullptr, nullptr);
+}
+
+GtkPresenter::GtkPresenter()
+    : m_startUs(g_get_monotonic_time())
+    , m_loop(g_main_loop_new(nullptr, FALSE))
+{
+    // Without compositing the page engine's process needs far less memory and no GPU.
+    g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
+}
+
+GtkPresenter::~GtkPresenter()
+{
+    if (m_timerSource)
+        g_source_remove(m_timerSource);
+    m_webViews.clear();
+    m_trayIcons.clear();
+    m_topLevels.clear();
+    g_main_loop_unref(m_loop);
+}
+
+GtkTopLevel* GtkPresenter::topLevel(ui::Window window) const
+{
+    const auto found = m_topLevels.find(window.value);
+    return found == m_topLevels.end() ? nullptr : found->second.get();
+}
+
+GtkTrayIcon* GtkPresenter::trayIcon(ui::Window owner) const
+{
+    const auto found = m_trayIcons.find(owner.value);
+    return found == m_trayIcons.end() ? nullptr : found->second.get();
+}
+
+void GtkPresenter::topLevelCreated(ui::Window window, const ui::TopLevelInfo& info)
+{
+    m_topLevels[window.value] = std::make_unique<GtkTopLevel>(window, info);
+}
+
+void GtkPresenter::topLevelChanged(ui::Window window, const ui::TopLevelInfo& info)
+{
+    if (auto* top = topLevel(window)) {
+        top->update(info);
+        restackTopMost();
+    }
+}
+
+void GtkPresenter::topLevelDestroyed(ui::Window window)
+{
+    // Web views inside it go first: their widgets live in its container.
+    std::erase_if(m_webViews, [&](const auto& entry) {
+        return entry.second.engine && topLevel(window) && entry.second.engine->container() == topLevel(window)->container();
+    });
+    m_topLevels.erase(window.value);
+}
+
+void GtkPresenter::topLevelShown(ui::Window window, bool visible)
+{
+    if (auto* top = topLevel(window)) {
+        top->setShown(visible);
+        restackTopMost();
+    }
+}
+
+void GtkPresenter::topLevelRaised(ui::Window window)
+{
+    if (auto* top = topLevel(window)) {
+        top->raise();
+        restackTopMost();
+    }
+}
+
+// No window manager keeps "always on top" under a bare X server: raise those ones again last.
+void GtkPresenter::restackTopMost()
+{
+    for (const auto& [id, top] : m_topLevels) {
+        if (top->info().topMost && top->isShown())
+            top->raise();
+    }
+}
+
+void GtkPresenter::present(ui::Window window, const gfx::Surface& picture, const ui::Rect& dirty)
+{
+    if (auto* top = topLevel(window))
+        top->present(picture, dirty);
+}
+
+void GtkPresenter::cursorChanged(ui::Cursor cursor)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkCursor* shape = gdk_cursor_new_from_name(display, cursorName(cursor));
+    for (const auto& [id, top] : m_topLevels) {
+        if (GdkWindow* native = gtk_widget_get_window(top->widget()))
+            gdk_window_set_cursor(native, shape);
+    }
+    if (shape)
+        g_object_unref(shape);
+}
+
+void GtkPresenter::webViewCreated(ui::Window view)
+{
+    m_webViews[view.value] = WebViewSlot {};
+}
+
+void GtkPresenter::webViewPlaced(ui::Window view, const ui::Rect& screen, bool visible)
+{
+    auto& slot = m_webViews[view.value];
+    slot.screen = screen;
+    slot.visible = visible;
+    placeEngine(view, slot);
+}
+
+// The engine starts only for a view that is seen; until then a view has just its address.
+void GtkPresenter::placeEngine(ui::Window view, WebViewSlot& slot)
+{
+    auto* top = topLevel(topLevelOf(view));
+    if (!top)
+        return;
+    if (!slot.engine && !(slot.visible && !slot.screen.isEmpty()))
+        return;
+    if (!slot.engine) {
+        slot.engine = std::make_unique<GtkWebView>(view, top->container());
+        m_pageEngineStarted = true;
+        if (!slot.address.empty())
+            slot.engine->navigate(slot.address);
+    }
+    const ui::Rect& bounds = top->info().bounds;
+    slot.engine->place(slot.screen.translated(-bounds.left, -bounds.top), slot.visible);
+}
+
+void GtkPresenter::webViewNavigate(ui::Window view, const std::string& utf8Address)
+{
+    auto& slot = m_webViews[view.value];
+    slot.address = utf8Address;
+    if (slot.engine)
+        slot.engine->navigate(utf8Address);
+    else
+        fetchUnseen(view, utf8Address);
+}
+
+void GtkPresenter::fetchUnseen(ui::Window view, const std::string& address)
+{
+    auto* layer = ui::Desktop::current();
+    if (layer && layer->webViewEvent(view, ui::WVN_NAVIGATING, address))
+        return;
+    m_fetcher.fetch(address, [this, view, address](bool) {
+        const auto found = m_webViews.find(view.value);
+        // A view shown meanwhile loads the page itself and reports that load instead.
+        if (found == m_webViews.end() || found->second.engine || found->second.address != address)
+            return;
+        if (auto* current = ui::Desktop::current())
+            current->webViewEvent(view, ui::WVN_PAGELOADED, address);
+    });
+}
+
+void GtkPresenter::webViewGoBack(ui::Window view)
+{
+    const auto found = m_webViews.find(view.value);
+    if (found != m_webViews.end() && found->second.engine)
+        found->second.engine->goBack();
+}
+
+void GtkPresenter::webViewDestroyed(ui::Window view)
+{
+    m_webViews.erase(view.value);
+}
+
+void GtkPresenter::trayIconChanged(ui::Window owner, const gfx::Image& icon, const base::Text& tip)
+{
+    auto& tray = m_trayIcons[owner.value];
+    if (!tray)
+        tray = std::make_unique<GtkTrayIcon>(owner);
+    tray->setTip(tip);
+    if (!icon.isNull())
+        tray->setIcon(icon.frame());
+}
+
+void GtkPresenter::trayIconRemoved(ui::Window owner)
+{
+    m_trayIcons.erase(owner.value);
+}
+
+bool GtkPresenter::openInBrowser(const std::string& utf8Address)
+{
+    return static_cast<bool>(desktop::openInBrowser(utf8Address));
+}
+
+ui::Size GtkPresenter::screenSize() const
+{
+    GdkMonitor* monitor = primaryMonitor();
+    if (!monitor)
+        return {};
+    GdkRectangle geometry {};
+    gdk_monitor_get_geometry(monitor, &geometry);
+    return { geometry.width, geometry.height };
+}
+
+ui::Rect GtkPresenter::workArea() const
+{
+    GdkMonitor* monitor = primaryMonitor();
+    if (!monitor)
+        return {};
+    GdkRectangle area {};
+    gdk_monitor_get_workarea(monitor, &area);
+    return ui::Rect::fromSize(area.x, area.y, area.width, area.height);
+}
+
+ui::Point GtkPresenter::cursorPosition() const
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display)
+        return {};
+    int x = 0;
+    int y = 0;
+    gdk_device_get_position(gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, &x, &y);
+    return { x, y };
+}
+
+gfx::Surface GtkPresenter::captureScreen() const
+{
+    GdkWindow* root = gdk_get_default_root_window();
+    if (!root)
+        return {};
+    // What was drawn must have reached the server before it is read back.
+    gdk_display_sync(gdk_window_get_display(root));
+    PixbufPointer pixels(gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root)));
+    return surfaceFromPixbuf(pixels.get());
+}
+
+std::uint64_t GtkPresenter::nowMs() const
+{
+    return static_cast<std::uint64_t>((g_get_monotonic_time() - m_startUs) / 1000);
+}
+
+void GtkPresenter::wakeAt(std::uint64_t dueMs)
+{
+    if (m_timerSource)
+        g_source_remove(m_timerSource);
+    const std::uint64_t now = nowMs();
+    const auto delay = static_cast<guint>(dueMs > now ? std::min<std::uint64_t>(dueMs - now, G_MAXUINT) : 0);
+    m_timerSource = g_timeout_add_full(G_PRIORITY_DEFAULT, delay, [](gpointer data) -> gboolean {
+        static_cast<GtkPresenter*>(data)->m_timerSource = 0;
+        return runLayerOnce(nullptr);
+    }, this, nullptr);
+}
+
+void GtkPresenter::wakeFromAnyThread()
+{
+    if (!s_wakePending.exchange(true))
+        g_idle_add_full(G_PRIORITY_DEFAULT, runLayerOnce, nullptr, nullptr);
+}
+
+int GtkPresenter::run()
+{
+    m_quitCode.reset();
+    runLayerOnce(nullptr);
+    if (!m_quitCode)
+        g_main_loop_run(m_loop);
+    return m_quitCode.value_or(0);
+}
+
+void GtkPresenter::quit(int code)
+{
+    m_quitCode = code;
+    g_main_loop_quit(m_loop);
+}
+
+} // namespace platform::present::gtk

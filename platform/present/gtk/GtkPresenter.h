@@ -1,0 +1,88 @@
+#pragma once
+// The presenter for a real X11 display: every top-level as its own window, input from the X server,
+// timers and posted work on the GLib main loop, page-engine views over web-view controls, tray icons.
+#include "platform/present/gtk/PageFetcher.h"
+#include "platform/ui/Presenter.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+typedef struct _GMainLoop GMainLoop;
+typedef struct _GtkWidget GtkWidget;
+
+namespace platform::present::gtk {
+
+class GtkTopLevel;
+class GtkTrayIcon;
+class GtkWebView;
+
+class GtkPresenter final : public ui::Presenter {
+public:
+    // Needs an open display (see openDisplay()).
+    GtkPresenter();
+    ~GtkPresenter() override;
+    GtkPresenter(const GtkPresenter&) = delete;
+    GtkPresenter& operator=(const GtkPresenter&) = delete;
+
+    // Opens the default display for the toolkit; false when there is none.
+    static bool openDisplay();
+
+    // Whether the page engine has been started (by the first web view shown).
+    bool pageEngineStarted() const { return m_pageEngineStarted; }
+    // The toolkit window of a top-level, for tests; null when it has none.
+    GtkTopLevel* topLevel(ui::Window window) const;
+    // The tray icon of `owner`, for tests; null when it has none.
+    GtkTrayIcon* trayIcon(ui::Window owner) const;
+
+    // ui::Presenter
+    void topLevelCreated(ui::Window, const ui::TopLevelInfo&) override;
+    void topLevelChanged(ui::Window, const ui::TopLevelInfo&) override;
+    void topLevelDestroyed(ui::Window) override;
+    void topLevelShown(ui::Window, bool visible) override;
+    void topLevelRaised(ui::Window) override;
+    void present(ui::Window, const gfx::Surface& picture, const ui::Rect& dirty) override;
+    void cursorChanged(ui::Cursor cursor) override;
+    void webViewCreated(ui::Window) override;
+    void webViewPlaced(ui::Window, const ui::Rect& screen, bool visible) override;
+    void webViewNavigate(ui::Window, const std::string& utf8Address) override;
+    void webViewGoBack(ui::Window) override;
+    void webViewDestroyed(ui::Window) override;
+    void trayIconChanged(ui::Window owner, const gfx::Image& icon, const base::Text& tip) override;
+    void trayIconRemoved(ui::Window owner) override;
+    bool openInBrowser(const std::string& utf8Address) override;
+    ui::Size screenSize() const override;
+    ui::Rect workArea() const override;
+    ui::Point cursorPosition() const override;
+    gfx::Surface captureScreen() const override;
+    std::uint64_t nowMs() const override;
+    void wakeAt(std::uint64_t dueMs) override;
+    void wakeFromAnyThread() override;
+    int run() override;
+    void quit(int code) override;
+
+private:
+    struct WebViewSlot {
+        ui::Rect screen;
+        bool visible { false };
+        std::string address; // the page asked for last (UTF-8)
+        std::unique_ptr<GtkWebView> engine;
+    };
+    void restackTopMost();
+    void placeEngine(ui::Window view, WebViewSlot& slot);
+    void fetchUnseen(ui::Window view, const std::string& address);
+
+    std::int64_t m_startUs;
+    std::map<std::uint32_t, std::unique_ptr<GtkTopLevel>> m_topLevels;
+    std::map<std::uint32_t, WebViewSlot> m_webViews;
+    std::map<std::uint32_t, std::unique_ptr<GtkTrayIcon>> m_trayIcons;
+    unsigned m_timerSource { 0 };
+    bool m_pageEngineStarted { false };
+    GMainLoop* m_loop { nullptr };
+    std::optional<int> m_quitCode;
+    PageFetcher m_fetcher;
+};
+
+} // namespace platform::present::gtk

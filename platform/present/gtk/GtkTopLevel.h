@@ -1,0 +1,51 @@
+#pragma once
+// One top-level of the window layer as an undecorated X11 window with an RGBA visual that shows the
+// layer's finished picture and hands mouse and keyboard input back to the layer.
+#include "platform/gfx/Surface.h"
+#include "platform/ui/Presenter.h"
+
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkIMContext GtkIMContext;
+
+namespace platform::present::gtk {
+
+class GtkTopLevel {
+public:
+    GtkTopLevel(ui::Window window, const ui::TopLevelInfo& info);
+    ~GtkTopLevel();
+    GtkTopLevel(const GtkTopLevel&) = delete;
+    GtkTopLevel& operator=(const GtkTopLevel&) = delete;
+
+    // Follows new bounds, order flags and title.
+    void update(const ui::TopLevelInfo& info);
+    void setShown(bool shown);
+    // Puts the window above the others on the X server itself: without a window manager nobody
+    // else restacks it.
+    void raise();
+    // Takes a copy of the layer's picture and repaints the changed part.
+    void present(const gfx::Surface& picture, const ui::Rect& dirty);
+
+    const ui::TopLevelInfo& info() const { return m_info; }
+    bool isShown() const { return m_shown; }
+    // The container child widgets (web views) are placed in, in window coordinates.
+    GtkWidget* container() const { return m_container; }
+    GtkWidget* widget() const { return m_widget; }
+
+private:
+    static int onDraw(GtkWidget*, void* cairo, GtkTopLevel* self);
+    static int onMotion(GtkWidget*, void* event, GtkTopLevel* self);
+    static int onButton(GtkWidget*, void* event, GtkTopLevel* self);
+    static int onLeave(GtkWidget*, void* event, GtkTopLevel* self);
+    static int onKey(GtkWidget*, void* event, GtkTopLevel* self);
+    static void onCommit(GtkIMContext*, const char* text, GtkTopLevel* self);
+
+    ui::Window m_window;
+    ui::TopLevelInfo m_info;
+    bool m_shown { false };
+    gfx::Surface m_picture;
+    GtkWidget* m_widget { nullptr };
+    GtkWidget* m_container { nullptr };
+    GtkIMContext* m_inputMethod { nullptr };
+};
+
+} // namespace platform::present::gtk
