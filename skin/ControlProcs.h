@@ -29,7 +29,15 @@ void PaintEditFrame(Window edit);
 // Copies the cached background into `canvas` (the client area).
 void EraseFromCache(Window edit, const platform::ui::Canvas* canvas);
 
+// Replaces the control's cached background ("PngControl_CacheBitmap") with `pixels`.
+void ReplaceCache(Window control, platform::gfx::Surface pixels);
 // Forgets the cached background kept for a control (when it goes away).
 void ReleaseCache(Window control);
+
+// Copies `pixels` into `canvas` with their top-left at `at` (window coordinates), replacing what
+// is there within the canvas's clip.
+void CopyToCanvas(const platform::ui::Canvas& canvas, const platform::gfx::Surface& pixels, platform::ui::Point at);
+// The canvas's pixels inside `area` (window coordinates); transparent where the canvas has none.
+platform::gfx::Surface CopyFromCanvas(const platform::ui::Canvas& canvas, const platform::ui::Rect& area);
 
 } // namespace skin

@@ -26,6 +26,10 @@ public:
     void SetBackType(int type) const;
     // The edit's text (GBK).
     base::Text GetText() const;
+
+private:
+    void storeColour(std::string_view colourProperty, std::string_view alphaProperty, std::int32_t colour,
+        std::optional<int> alpha) const;
 };
 
 } // namespace skin
