@@ -1,5 +1,7 @@
 #include "tests/support/StandinServer.h"
 
+#include "tests/support/ProgramRun.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,22 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string quoted(const std::string& word)
-{
-    std::string result = "'";
-    for (char c : word)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 fs::path freshFolder()
 {
@@ -48,7 +34,7 @@ std::string awaitLine(const fs::path& path, const std::string& prefix, std::chro
 {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
-        std::istringstream lines(readFile(path));
+        std::istringstream lines(readWholeFile(path));
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind(prefix, 0) == 0)
                 return line.substr(prefix.size());
@@ -68,13 +54,13 @@ StandinServer::StandinServer(const std::vector<std::string>& extraArguments)
     m_folder = folder.string();
     std::ofstream(folder / "lifeline") << "delete me to stop the server\n";
     // The shell's $PPID is this process: the server also ends when a crashed test leaves it behind.
-    std::string command = "/usr/bin/python3 " + quoted(std::string(NIMDESK_SOURCE_DIR) + "/standin/server.py")
-        + " --port 0 --state-dir " + quoted((folder / "state").string()) + " --lifeline "
-        + quoted((folder / "lifeline").string()) + " --exit-with-pid $PPID --access-token " + kAccessToken
+    std::string command = "/usr/bin/python3 " + shellQuoted(std::string(NIMDESK_SOURCE_DIR) + "/standin/server.py")
+        + " --port 0 --state-dir " + shellQuoted((folder / "state").string()) + " --lifeline "
+        + shellQuoted((folder / "lifeline").string()) + " --exit-with-pid $PPID --access-token " + kAccessToken
         + " --access-secret " + kAccessSecret;
     for (const auto& argument : extraArguments)
-        command += " " + quoted(argument);
-    command += " >" + quoted((folder / "stdout").string()) + " 2>" + quoted((folder / "stderr").string()) + " &";
+        command += " " + shellQuoted(argument);
+    command += " >" + shellQuoted((folder / "stdout").string()) + " 2>" + shellQuoted((folder / "stderr").string()) + " &";
     if (std::system(command.c_str()) != 0)
         return;
     std::string port = awaitLine(folder / "stdout", "port ", 10s);
@@ -105,7 +91,7 @@ std::string StandinServer::stateDir() const
 
 std::string StandinServer::errorLog() const
 {
-    return readFile(fs::path(m_folder) / "stderr");
+    return readWholeFile(fs::path(m_folder) / "stderr");
 }
 
 } // namespace testsupport
