@@ -1,0 +1,158 @@
+#include "microblog/ArgumentRules.h"
+
+#include <algorithm>
+
+namespace microblog {
+namespace {
+
+const Argument* findArgument(const Arguments& arguments, std::string_view name)
+{
+    const auto found = std::find_if(arguments.begin(), arguments.end(), [&](const Argument& argument) { return argument.name == name; });
+    return found == arguments.end() ? nullptr : &*found;
+}
+
+bool isBlank(const base::Text& text)
+{
+    return withoutSpaces(text).empty();
+}
+
+base::Text adjusted(const ArgumentSpec& spec, base::Text text)
+{
+    switch (spec.adjustment) {
+    case Adjustment::None:
+        break;
+    case Adjustment::FallbackWhenEmpty:
+        if (text.empty())
+            text = spec.fallback;
+        break;
+    case Adjustment::FallbackWhenBlank:
+        if (isBlank(text))
+            text = spec.fallback;
+        break;
+    case Adjustment::BackslashToSlash:
+        std::replace(text.begin(), text.end(), '\\', '/');
+        break;
+    }
+    return text;
+}
+
+bool refuses(const CheckSpec& check, const Arguments& arguments)
+{
+    switch (check.kind) {
+    case CheckKind::LongerThan:
+        return textArgument(arguments, check.arguments.at(0)).size() > static_cast<std::size_t>(check.limit);
+    case CheckKind::AllEmpty:
+        return std::all_of(check.arguments.begin(), check.arguments.end(),
+            [&](const std::string& name) { return textArgument(arguments, name).empty(); });
+    case CheckKind::OutsideRange: {
+        const int value = numberArgument(arguments, check.arguments.at(0));
+        return value < check.low || value > check.high;
+    }
+    case CheckKind::EmptyWhileOtherSet:
+        return textArgument(arguments, check.arguments.at(0)).empty() && !textArgument(arguments, check.arguments.at(1)).empty();
+    }
+    return false;
+}
+
+// The entry of one argument before encoding ("name=value"), or nothing.
+std::optional<base::Text> rawEntry(const ArgumentSpec& spec, const Arguments& arguments)
+{
+    const base::Text& name = spec.entryName.empty() ? spec.name : spec.entryName;
+    const base::Text text = textArgument(arguments, spec.name);
+    const int number = numberArgument(arguments, spec.name);
+    const bool inRange = number >= spec.low && number <= spec.high;
+    const base::Text value = spec.kind == ArgumentKind::Text ? text : std::to_string(number);
+    switch (spec.rule) {
+    case EntryRule::Always:
+        return name + "=" + value;
+    case EntryRule::IfSet:
+        return text.empty() ? std::nullopt : std::optional(name + "=" + text);
+    case EntryRule::IfPositive:
+        return number > 0 ? std::optional(name + "=" + value) : std::nullopt;
+    case EntryRule::InRange:
+        return inRange ? std::optional(name + "=" + value) : std::nullopt;
+    case EntryRule::InRangeLessOne:
+        return inRange ? std::optional(name + "=" + std::to_string(number - 1)) : std::nullopt;
+    case EntryRule::Flag:
+        return number == 1 ? std::optional(spec.fixedEntry) : std::nullopt;
+    case EntryRule::Switch:
+        return name + (number == 1 ? "=1" : "=0");
+    case EntryRule::Gender:
+        return text == "m" || text == "f" ? std::optional(name + "=" + text) : std::nullopt;
+    case EntryRule::PathOnly:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+base::Text textArgument(const Arguments& arguments, std::string_view name)
+{
+    const Argument* argument = findArgument(arguments, name);
+    if (!argument)
+        return {};
+    const auto* text = std::get_if<base::Text>(&argument->value);
+    return text ? *text : base::Text();
+}
+
+int numberArgument(const Arguments& arguments, std::string_view name)
+{
+    const Argument* argument = findArgument(arguments, name);
+    if (!argument)
+        return 0;
+    const auto* number = std::get_if<int>(&argument->value);
+    return number ? *number : 0;
+}
+
+void adjustArguments(const OperationSpec& operation, Arguments& arguments)
+{
+    for (const ArgumentSpec& spec : operation.arguments) {
+        if (spec.adjustment == Adjustment::None)
+            continue;
+        base::Text text = adjusted(spec, textArgument(arguments, spec.name));
+        auto found = std::find_if(arguments.begin(), arguments.end(), [&](const Argument& argument) { return argument.name == spec.name; });
+        if (found == arguments.end())
+            arguments.push_back({spec.name, std::move(text)});
+        else
+            found->value = std::move(text);
+    }
+}
+
+std::optional<base::Text> failedCheck(const OperationSpec& operation, const Arguments& arguments, bool beforeAuthorisation)
+{
+    for (const CheckSpec& check : operation.checks) {
+        if (check.beforeAuthorisation == beforeAuthorisation && refuses(check, arguments))
+            return check.message;
+    }
+    return std::nullopt;
+}
+
+ParameterList buildEntries(const OperationSpec& operation, const Arguments& arguments, bool force)
+{
+    ParameterList entries;
+    bool chainSent = false;
+    for (const ArgumentSpec& spec : operation.arguments) {
+        if (spec.otherwise && chainSent)
+            continue;
+        const std::optional<base::Text> entry = rawEntry(spec, arguments);
+        if (entry)
+            addParam(entries, *entry, false, force);
+        chainSent = entry.has_value();
+    }
+    return entries;
+}
+
+base::Text operationPath(const OperationSpec& operation, const Arguments& arguments, const base::Text& format)
+{
+    base::Text path = operation.path;
+    for (const ArgumentSpec& spec : operation.arguments) {
+        const base::Text placeholder = "{" + spec.name + "}";
+        const std::size_t at = path.find(placeholder);
+        if (at != base::Text::npos)
+            path.replace(at, placeholder.size(), textArgument(arguments, spec.name));
+    }
+    return operation.appendFormat ? path + format : path;
+}
+
+} // namespace microblog

@@ -1,0 +1,62 @@
+#include "microblog/LibraryState.h"
+
+#include <mutex>
+
+namespace microblog {
+namespace {
+
+struct SharedTexts {
+    std::mutex mutex;
+    base::Text fileParamNames;
+    base::Text lastError;
+};
+
+SharedTexts& shared()
+{
+    static SharedTexts texts;
+    return texts;
+}
+
+} // namespace
+
+base::Text fileParamNames()
+{
+    std::lock_guard lock(shared().mutex);
+    return shared().fileParamNames;
+}
+
+void setFileParamNames(const base::Text& names)
+{
+    std::lock_guard lock(shared().mutex);
+    shared().fileParamNames = names;
+}
+
+bool isFileParam(const base::Text& name)
+{
+    const base::Text names = fileParamNames();
+    std::size_t start = 0;
+    while (start < names.size()) {
+        const std::size_t comma = names.find(',', start);
+        const std::size_t end = comma == base::Text::npos ? names.size() : comma;
+        if (names.compare(start, end - start, name) == 0)
+            return true;
+        if (comma == base::Text::npos)
+            break;
+        start = comma + 1;
+    }
+    return false;
+}
+
+base::Text lastError()
+{
+    std::lock_guard lock(shared().mutex);
+    return shared().lastError;
+}
+
+void setLastError(const base::Text& message)
+{
+    std::lock_guard lock(shared().mutex);
+    shared().lastError = message;
+}
+
+} // namespace microblog
