@@ -12,6 +12,8 @@ class XmlDocument;
 
 namespace updater {
 
+class HttpGetter;
+
 // The manifest's file name, in the update directory and in the run directory.
 inline constexpr std::string_view kManifestFileName = "gengxin.xml";
 
@@ -31,6 +33,9 @@ ManifestEntry readEntry(const xml::XmlDocument& document);
 // The entry of a manifest given as bytes; empty texts when the bytes do not load.
 ManifestEntry readEntry(const base::ByteSet& manifestBytes);
 
+// The run directory's copy of the manifest: runDirectory + "/gengxin.xml".
+std::string localManifestPath(const std::string& runDirectory);
+
 // The entry of the run directory's copy; empty texts when it is missing or damaged.
 ManifestEntry readLocalEntry(const std::string& runDirectory);
 
@@ -46,6 +51,9 @@ bool isPlainFileName(std::string_view name);
 // The remote manifest: a GET of updateBase + "gengxin.xml" bypassing caches; empty on any
 // failure, on an error status and when the answer is larger than kMaxManifestBytes.
 base::ByteSet fetchRemote(const std::string& updateBase);
+
+// fetchRemote through `getter`.
+base::ByteSet fetchRemote(HttpGetter& getter, const std::string& updateBase);
 
 // Replaces the run directory's "gengxin.xml" with `manifestBytes` in one step. False, with the old
 // copy kept, when the bytes do not hold a manifest entry or the write fails.

@@ -17,4 +17,7 @@ struct CheckOutcome {
 // needsUpdate is false when nothing could be fetched or the published entry has no version.
 CheckOutcome runCheck(const std::string& updateBase, const std::string& runDirectory);
 
+// runCheck, fetching through `getter`.
+CheckOutcome runCheck(HttpGetter& getter, const std::string& updateBase, const std::string& runDirectory);
+
 } // namespace updater

@@ -79,6 +79,11 @@ std::optional<std::uint64_t> File::size() const
     return static_cast<std::uint64_t>(status.st_size);
 }
 
+bool File::truncate()
+{
+    return ftruncate(m_descriptor, 0) == 0;
+}
+
 bool File::sync()
 {
     return fsync(m_descriptor) == 0;

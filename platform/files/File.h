@@ -35,6 +35,9 @@ public:
     // The file's current size, or nothing on failure.
     std::optional<std::uint64_t> size() const;
 
+    // Empties the file; later writes of an append-mode file start again at its beginning.
+    bool truncate();
+
     // Flushes written data to the disk; false when the disk refuses.
     bool sync();
 

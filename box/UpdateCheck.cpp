@@ -1,0 +1,27 @@
+#include "box/UpdateCheck.h"
+
+#include "base/ServiceSettings.h"
+#include "platform/files/ProgramDirectory.h"
+#include "platform/process/ProcessList.h"
+#include "updater/UpdateCheck.h"
+
+#include <thread>
+
+namespace box {
+
+bool checkForUpdateIn(const std::string& runDirectory, const std::string& updateBase)
+{
+    if (!updater::runCheck(updateBase, runDirectory).needsUpdate)
+        return false;
+    // The updater repeats the check itself and takes no arguments.
+    return platform::process::startProgram(runDirectory + "/" + kUpdaterProgramName);
+}
+
+void CheckForUpdate()
+{
+    std::thread([runDirectory = platform::programDirectory(), updateBase = base::serviceSetting("update_base")] {
+        checkForUpdateIn(runDirectory, updateBase);
+    }).detach();
+}
+
+} // namespace box

@@ -1,0 +1,108 @@
+#include "updater/Manifest.h"
+
+#include "platform/files/FileSystem.h"
+#include "updater/HttpGetter.h"
+#include "xml/XmlDocument.h"
+
+#include <algorithm>
+
+namespace updater {
+namespace {
+
+constexpr std::string_view kEntryPath = "@1/@1";
+
+// Collects a small answer whole, refusing error statuses and anything too large to be a manifest.
+class BoundedCollector final : public BodySink {
+public:
+    explicit BoundedCollector(std::size_t limit) : m_limit(limit) {}
+
+    bool begin(int status, std::optional<std::uint64_t> contentLength) override
+    {
+        return status < 400 && (!contentLength || *contentLength <= m_limit);
+    }
+
+    bool block(std::span<const std::uint8_t> bytes) override
+    {
+        if (m_bytes.size() + bytes.size() > m_limit)
+            return false;
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return true;
+    }
+
+    base::ByteSet take() { return std::move(m_bytes); }
+
+private:
+    std::size_t m_limit;
+    base::ByteSet m_bytes;
+};
+
+} // namespace
+
+std::string localManifestPath(const std::string& runDirectory)
+{
+    return runDirectory + "/" + std::string(kManifestFileName);
+}
+
+ManifestEntry readEntry(const xml::XmlDocument& document)
+{
+    ManifestEntry entry;
+    document.attributeAt(kEntryPath, "Ver", entry.version);
+    document.attributeAt(kEntryPath, "Name", entry.name);
+    document.attributeAt(kEntryPath, "Sig", entry.signature);
+    return entry;
+}
+
+ManifestEntry readEntry(const base::ByteSet& manifestBytes)
+{
+    xml::XmlDocument document;
+    if (manifestBytes.empty() || !document.load(manifestBytes))
+        return {};
+    return readEntry(document);
+}
+
+ManifestEntry readLocalEntry(const std::string& runDirectory)
+{
+    auto bytes = platform::files::readFile(localManifestPath(runDirectory), kMaxManifestBytes);
+    return bytes ? readEntry(*bytes) : ManifestEntry {};
+}
+
+bool needsUpdate(const base::Text& localVersion, const base::Text& remoteVersion)
+{
+    return !remoteVersion.empty() && localVersion != remoteVersion;
+}
+
+bool isPlainFileName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+}
+
+base::ByteSet fetchRemote(HttpGetter& getter, const std::string& updateBase)
+{
+    BoundedCollector collector(kMaxManifestBytes);
+    // The published manifest must come from the server itself, never from a cache on the way.
+    std::vector<std::string> headers { "Cache-Control: no-cache", "Pragma: no-cache" };
+    if (getter.get(updateBase + std::string(kManifestFileName), headers, 16 * 1024, collector) != GetResult::Complete)
+        return {};
+    return collector.take();
+}
+
+base::ByteSet fetchRemote(const std::string& updateBase)
+{
+    auto getter = makeCurlGetter();
+    return fetchRemote(*getter, updateBase);
+}
+
+bool storeLocal(const base::ByteSet& manifestBytes, const std::string& runDirectory)
+{
+    // The bytes are kept as published (signature included); they are only checked to hold an
+    // entry, so a later load reads the same version and name.
+    if (readEntry(manifestBytes).version.empty())
+        return false;
+    return platform::files::writeFileAtomically(localManifestPath(runDirectory), base::asView(manifestBytes));
+}
+
+} // namespace updater

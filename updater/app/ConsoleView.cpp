@@ -1,0 +1,23 @@
+#include "updater/app/ConsoleView.h"
+
+#include "base/Encoding.h"
+
+#include <cstdio>
+
+namespace updater {
+
+void ConsoleView::showWindow()
+{
+}
+
+void ConsoleView::setStatus(const base::Text& text)
+{
+    std::fprintf(stderr, "update: %s\n", base::gbkToUtf8Lossy(text).c_str());
+}
+
+void ConsoleView::setPercentage(const base::Text& text)
+{
+    std::fprintf(stderr, "update: %s\n", base::gbkToUtf8Lossy(text).c_str());
+}
+
+} // namespace updater
