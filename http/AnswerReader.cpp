@@ -147,12 +147,13 @@ public:
 
     Answer run()
     {
-        Head head;
+        std::optional<Head> read;
         do {
-            head = Head();
-            if (!readHead(head))
+            read = readHead();
+            if (!read)
                 return finish(m_tooLarge ? AnswerEnd::TooLarge : AnswerEnd::Cut);
-        } while (head.status >= 100 && head.status < 200);
+        } while (read->status >= 100 && read->status < 200);
+        const Head& head = *read;
         if (head.status == 204 || head.status == 304)
             return finish(AnswerEnd::Complete);
         if (head.chunked)
@@ -188,11 +189,13 @@ private:
         return true;
     }
 
-    bool readHead(Head& head)
+    // The status line and headers of one answer; nothing when they end early or pass the cap.
+    std::optional<Head> readHead()
     {
+        Head head;
         auto statusLine = m_reader.line();
         if (!statusLine || !keepLine(*statusLine))
-            return false;
+            return std::nullopt;
         std::string_view status(*statusLine);
         std::size_t space = status.find(' ');
         if (space != std::string_view::npos)
@@ -200,9 +203,9 @@ private:
         for (;;) {
             auto line = m_reader.line();
             if (!line || !keepLine(*line))
-                return false;
+                return std::nullopt;
             if (line->empty())
-                return true;
+                return head;
             readHeader(*line, head);
         }
     }

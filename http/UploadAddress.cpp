@@ -34,9 +34,8 @@ std::optional<UploadAddress> uploadAddress(const base::Text& url, const base::Te
     if (address.hostName.empty())
         return std::nullopt;
 
-    address.target = url;
-    if (size_t base = apiBase.empty() ? base::Text::npos : url.find(apiBase); base != base::Text::npos)
-        address.target.replace(base, apiBase.size(), "/");
+    size_t base = apiBase.empty() ? base::Text::npos : url.find(apiBase);
+    address.target = base == base::Text::npos ? url : url.substr(0, base) + "/" + url.substr(base + apiBase.size());
     return address;
 }
 
