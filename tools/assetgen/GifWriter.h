@@ -1,0 +1,17 @@
+#pragma once
+// Writes frames as a looping animated GIF. Colours are matched to a fixed 6x6x6 cube; pixels less
+// than half opaque become transparent. Each frame replaces the previous one.
+#include "base/Text.h"
+#include "platform/gfx/Surface.h"
+
+#include <vector>
+
+namespace assetgen {
+
+class GifWriter {
+public:
+    // All frames must have the first frame's size; `delayMs` is rounded to hundredths.
+    static base::ByteSet encode(const std::vector<platform::gfx::Surface>& frames, int delayMs);
+};
+
+} // namespace assetgen
