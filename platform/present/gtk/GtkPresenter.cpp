@@ -209,10 +209,10 @@ void GtkPresenter::fetchUnseen(ui::Window view, const std::string& address)
     auto* layer = ui::Desktop::current();
     if (layer && layer->webViewEvent(view, ui::WVN_NAVIGATING, address))
         return;
-    m_fetcher.fetch(address, [this, view, address](bool) {
+    m_fetcher.fetch(address, [this, view, address](bool answered) {
         const auto found = m_webViews.find(view.value);
         // A view shown meanwhile loads the page itself and reports that load instead.
-        if (found == m_webViews.end() || found->second.engine || found->second.address != address)
+        if (!answered || found == m_webViews.end() || found->second.engine || found->second.address != address)
             return;
         if (auto* current = ui::Desktop::current())
             current->webViewEvent(view, ui::WVN_PAGELOADED, address);

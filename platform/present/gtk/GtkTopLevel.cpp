@@ -4,6 +4,7 @@
 #include "platform/present/gtk/KeyMapping.h"
 #include "platform/ui/Desktop.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 namespace platform::present::gtk {
@@ -26,6 +27,15 @@ void applyBounds(GtkWidget* widget, const ui::Rect& bounds)
     gtk_widget_set_size_request(widget, width, height);
     gtk_window_resize(GTK_WINDOW(widget), width, height);
     gtk_window_move(GTK_WINDOW(widget), bounds.left, bounds.top);
+}
+
+// A click gives a window the keyboard, as on every desktop; asked of the X server directly because
+// the toolkit's way also raises the window, and the layer alone decides the stacking.
+void takeKeyboardFocus(GtkWidget* widget, guint32 time)
+{
+    GdkWindow* native = gtk_widget_get_window(widget);
+    if (native && GDK_IS_X11_WINDOW(native))
+        XSetInputFocus(GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native), RevertToParent, time);
 }
 
 } // namespace
@@ -150,7 +160,7 @@ int GtkTopLevel::onButton(GtkWidget*, void* event, GtkTopLevel* self)
     if (button->button != 1 && button->button != 3)
         return FALSE;
     if (button->type == GDK_BUTTON_PRESS && !self->m_info.noActivate)
-        gtk_widget_grab_focus(self->m_widget);
+        takeKeyboardFocus(self->m_widget, button->time);
     if (auto* layer = desktop()) {
         const auto which = button->button == 1 ? ui::MouseButton::Left : ui::MouseButton::Right;
         layer->mouseButton(which, button->type == GDK_BUTTON_PRESS, screenPoint(button->x_root, button->y_root));

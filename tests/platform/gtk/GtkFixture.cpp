@@ -1,0 +1,88 @@
+#include "GtkFixture.h"
+
+#include <glib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using namespace platform;
+
+void GtkFixture::SetUp()
+{
+    if (!present::gtk::GtkPresenter::openDisplay())
+        GTEST_SKIP() << "no display can be opened";
+    m_presenter = std::make_unique<present::gtk::GtkPresenter>();
+    m_desktop = std::make_unique<ui::Desktop>(*m_presenter);
+    RecordingClass::reset();
+    xdotool("mousemove 1270 760"); // out of every test window's way
+}
+
+void GtkFixture::TearDown()
+{
+    m_desktop.reset();
+    m_presenter.reset();
+    while (g_main_context_iteration(nullptr, FALSE)) { }
+}
+
+bool GtkFixture::pumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        if (!g_main_context_iteration(nullptr, FALSE))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void GtkFixture::pump(int ms)
+{
+    pumpUntil([] { return false; }, ms);
+}
+
+void GtkFixture::xdotool(const std::string& arguments)
+{
+    const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        ADD_FAILURE() << "xdotool failed: " << arguments;
+}
+
+namespace {
+
+std::vector<SeenMessage>& recorded()
+{
+    static std::vector<SeenMessage> messages;
+    return messages;
+}
+
+ui::LResult recordInput(ui::Window window, ui::Message message, ui::WParam wParam, ui::LParam lParam)
+{
+    if ((message >= ui::WM_MOUSEMOVE && message <= ui::WM_MOUSEWHEEL) || message == ui::WM_MOUSELEAVE
+        || message == ui::WM_KEYDOWN || message == ui::WM_CHAR || message == ui::WM_IME_CHAR)
+        recorded().push_back({ message, wParam, lParam });
+    return ui::defWindowProcedure(window, message, wParam, lParam);
+}
+
+} // namespace
+
+void RecordingClass::reset()
+{
+    ui::registerClass({ base::Text(kName), recordInput, ui::CS_DBLCLKS, ui::Cursor::Arrow });
+    recorded().clear();
+}
+
+const std::vector<SeenMessage>& RecordingClass::seen()
+{
+    return recorded();
+}
+
+const SeenMessage* RecordingClass::find(ui::Message message)
+{
+    for (const auto& seen : recorded()) {
+        if (seen.message == message)
+            return &seen;
+    }
+    return nullptr;
+}

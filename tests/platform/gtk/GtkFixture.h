@@ -1,0 +1,50 @@
+#pragma once
+// A GTK presenter and a window layer on the test's display; tests skip when none can be opened.
+#include "platform/present/gtk/GtkPresenter.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GtkFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the main loop until `done` holds or `timeoutMs` passes; returns done().
+    bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+    // Runs the main loop for `ms`.
+    void pump(int ms);
+    // Runs xdotool with `arguments` (real X input through the test extension).
+    static void xdotool(const std::string& arguments);
+
+    platform::present::gtk::GtkPresenter& presenter() { return *m_presenter; }
+
+private:
+    std::unique_ptr<platform::present::gtk::GtkPresenter> m_presenter;
+    std::unique_ptr<platform::ui::Desktop> m_desktop;
+};
+
+// A message as a window procedure saw it.
+struct SeenMessage {
+    platform::ui::Message message;
+    platform::ui::WParam wParam;
+    platform::ui::LParam lParam;
+};
+
+// A window class whose procedure records every input message before passing it on.
+class RecordingClass {
+public:
+    static constexpr std::string_view kName = "GtkTestRecorder";
+    // Registers the class (once per process) and forgets what was recorded.
+    static void reset();
+    static const std::vector<SeenMessage>& seen();
+    // Whether `message` was seen, and the first one seen.
+    static const SeenMessage* find(platform::ui::Message message);
+};

@@ -1,0 +1,136 @@
+#include "GtkFixture.h"
+
+#include "platform/ui/Input.h"
+#include "platform/ui/Painting.h"
+
+#include <gdk/gdk.h>
+
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+// A shown layered top-level filled with one colour.
+ui::Window showSolidWindow(const ui::Rect& bounds, gfx::Argb colour, std::uint32_t exStyle = 0, std::uint8_t alpha = 255)
+{
+    const ui::Window window = ui::createWindow(ui::WS_EX_LAYERED | ui::WS_EX_TOOLWINDOW | exStyle,
+        RecordingClass::kName, "", ui::WS_POPUP, bounds.left, bounds.top, bounds.width(), bounds.height());
+    gfx::Surface picture(bounds.width(), bounds.height());
+    picture.clear(colour);
+    ui::updateLayeredWindow(window, picture, ui::Point { bounds.left, bounds.top }, alpha);
+    ui::showWindow(window, ui::SW_SHOW);
+    return window;
+}
+
+bool near(gfx::Argb actual, gfx::Argb expected, int tolerance = 3)
+{
+    for (int shift : { 0, 8, 16 }) {
+        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class GtkWindowTest : public GtkFixture {
+protected:
+    // Waits until the screen shows `colour` at `point`.
+    bool screenShows(ui::Point point, gfx::Argb colour)
+    {
+        return pumpUntil([&] { return near(presenter().captureScreen().pixel(point.x, point.y), colour); }, 3000);
+    }
+};
+
+TEST_F(GtkWindowTest, EachTopLevelShowsItsPictureAtItsPlaceAndFollowsMoves)
+{
+    const auto screen = presenter().screenSize();
+    EXPECT_GT(screen.width, 0);
+    EXPECT_GT(screen.height, 0);
+    EXPECT_EQ(ui::screenSize(), screen);
+
+    const ui::Window red = showSolidWindow(ui::Rect::fromSize(100, 100, 120, 80), 0xFFE02020);
+    showSolidWindow(ui::Rect::fromSize(400, 300, 50, 50), 0xFF2040E0);
+    EXPECT_TRUE(screenShows({ 160, 140 }, 0xFFE02020));
+    EXPECT_TRUE(screenShows({ 219, 179 }, 0xFFE02020));
+    EXPECT_TRUE(screenShows({ 425, 325 }, 0xFF2040E0));
+    EXPECT_FALSE(near(presenter().captureScreen().pixel(221, 181), 0xFFE02020));
+
+    ui::moveWindow(red, 600, 120, 120, 80);
+    EXPECT_TRUE(screenShows({ 660, 160 }, 0xFFE02020));
+    EXPECT_FALSE(near(presenter().captureScreen().pixel(110, 110), 0xFFE02020));
+
+    ui::showWindow(red, ui::SW_HIDE);
+    EXPECT_TRUE(pumpUntil([&] { return !near(presenter().captureScreen().pixel(660, 160), 0xFFE02020); }, 3000));
+}
+
+TEST_F(GtkWindowTest, TopMostWindowStaysAboveOnesShownLater)
+{
+    showSolidWindow(ui::Rect::fromSize(100, 100, 100, 100), 0xFF20C020, ui::WS_EX_TOPMOST);
+    pump(100);
+    showSolidWindow(ui::Rect::fromSize(150, 150, 100, 100), 0xFF2040E0);
+    EXPECT_TRUE(screenShows({ 225, 225 }, 0xFF2040E0));
+    EXPECT_TRUE(screenShows({ 175, 175 }, 0xFF20C020));
+}
+
+TEST_F(GtkWindowTest, WholeWindowOpacityBlendsWithWhatIsBelow)
+{
+    if (!gdk_screen_is_composited(gdk_screen_get_default()))
+        GTEST_SKIP() << "no compositor: alpha cannot show";
+    showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFFFFFFFF);
+    pump(100);
+    showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFF000000, 0, 128);
+    EXPECT_TRUE(screenShows({ 350, 350 }, 0xFF7F7F7F) || screenShows({ 350, 350 }, 0xFF808080));
+}
+
+TEST_F(GtkWindowTest, MouseAndKeyboardArriveAsTheLayersMessages)
+{
+    const ui::Window window = showSolidWindow(ui::Rect::fromSize(300, 200, 200, 100), 0xFF808080);
+    ASSERT_TRUE(screenShows({ 400, 250 }, 0xFF808080));
+
+    xdotool("mousemove 350 250");
+    ASSERT_TRUE(pumpUntil([] { return RecordingClass::find(ui::WM_MOUSEMOVE) != nullptr; }));
+    EXPECT_EQ(ui::pointFromLParam(RecordingClass::seen().back().lParam), (ui::Point { 50, 50 }));
+    EXPECT_EQ(presenter().cursorPosition(), (ui::Point { 350, 250 }));
+    EXPECT_EQ(ui::getCursorPos(), (ui::Point { 350, 250 }));
+
+    const struct {
+        const char* input;
+        ui::Message expected;
+    } clicks[] = {
+        { "click 1", ui::WM_LBUTTONUP },
+        { "click 3", ui::WM_RBUTTONUP },
+        { "click --repeat 2 --delay 80 1", ui::WM_LBUTTONDBLCLK },
+    };
+    for (const auto& click : clicks) {
+        RecordingClass::reset();
+        xdotool(click.input);
+        ASSERT_TRUE(pumpUntil([&] { return RecordingClass::find(click.expected) != nullptr; })) << click.input;
+        EXPECT_EQ(ui::pointFromLParam(RecordingClass::find(click.expected)->lParam), (ui::Point { 50, 50 })) << click.input;
+    }
+    EXPECT_NE(RecordingClass::find(ui::WM_LBUTTONDOWN), nullptr);
+
+    RecordingClass::reset();
+    xdotool("type --delay 30 ab");
+    ASSERT_TRUE(pumpUntil([] {
+        int chars = 0;
+        for (const auto& seen : RecordingClass::seen())
+            chars += seen.message == ui::WM_CHAR;
+        return chars == 2;
+    }));
+    ASSERT_NE(RecordingClass::find(ui::WM_KEYDOWN), nullptr);
+    EXPECT_EQ(RecordingClass::find(ui::WM_KEYDOWN)->wParam, static_cast<ui::WParam>('A'));
+    EXPECT_EQ(RecordingClass::find(ui::WM_CHAR)->wParam, static_cast<ui::WParam>('a'));
+
+    // Text outside the keyboard's map arrives as an input method commits it: GBK double bytes.
+    RecordingClass::reset();
+    xdotool("type 盒");
+    ASSERT_TRUE(pumpUntil([] { return RecordingClass::find(ui::WM_IME_CHAR) != nullptr; }));
+    EXPECT_EQ(RecordingClass::find(ui::WM_IME_CHAR)->wParam, static_cast<ui::WParam>(0xBAD0));
+
+    RecordingClass::reset();
+    ui::trackMouseEvent(window, ui::TME_LEAVE);
+    xdotool("mousemove 10 10");
+    EXPECT_TRUE(pumpUntil([] { return RecordingClass::find(ui::WM_MOUSELEAVE) != nullptr; }));
+}
