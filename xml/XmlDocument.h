@@ -103,8 +103,12 @@ public:
     bool operator==(const XmlDocument&) const = default;
 
 private:
-    // The node a path names and editable in place, or nullptr.
-    XmlNode* editableNodeAt(std::string_view path);
+    // The node a path names, or nullptr.
+    const XmlNode* nodeAt(std::string_view path) const;
+    // Replaces the attribute list of the node at `path` by what `edit` makes of a copy of it;
+    // false when the path names nothing or `edit` returns false.
+    template <typename Edit>
+    bool editAttributesAt(std::string_view path, Edit&& edit);
 
     XmlTree m_tree;
 };

@@ -1,0 +1,83 @@
+#include "xml/CdataStep.h"
+
+#include <charconv>
+#include <chrono>
+#include <random>
+
+namespace xml {
+namespace {
+
+constexpr std::string_view kSectionStart = "<![CDATA[";
+constexpr std::string_view kSectionEnd = "]]>";
+constexpr int kFixedLengthDraws = 100;
+constexpr std::size_t kMarkerLetters = 5;
+
+} // namespace
+
+base::Text makeMarker(std::string_view data)
+{
+    std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int> letter(0, 25);
+    std::size_t letters = kMarkerLetters;
+    for (int draw = 1;; ++draw) {
+        if (draw > kFixedLengthDraws)
+            ++letters;
+        base::Text marker = "@";
+        for (std::size_t i = 0; i < letters; ++i)
+            marker += static_cast<char>('A' + letter(random));
+        if (data.find(marker) == std::string_view::npos)
+            return marker;
+    }
+}
+
+void extractCdata(base::Text& data, std::string_view marker, std::vector<base::ByteSet>& store)
+{
+    std::size_t start = data.find(kSectionStart);
+    if (start == base::Text::npos)
+        return;
+    // Built in one pass: replacing in place would move the tail once per section.
+    base::Text result;
+    result.reserve(data.size());
+    std::size_t copied = 0;
+    while (start != base::Text::npos) {
+        std::size_t contentStart = start + kSectionStart.size();
+        std::size_t end = data.find(kSectionEnd, contentStart);
+        if (end == base::Text::npos)
+            break;
+        store.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(contentStart),
+            data.begin() + static_cast<std::ptrdiff_t>(end));
+        result.append(data, copied, start - copied);
+        result += marker;
+        result += ',';
+        result += std::to_string(store.size());
+        result += '.';
+        copied = end + kSectionEnd.size();
+        start = data.find(kSectionStart, copied);
+    }
+    result.append(data, copied);
+    data = std::move(result);
+}
+
+void restoreCdata(base::Text& value, std::string_view marker, const std::vector<base::ByteSet>& store)
+{
+    if (store.empty() || marker.empty())
+        return;
+    std::size_t at = value.find(marker);
+    if (at == base::Text::npos)
+        return;
+    std::size_t numberStart = at + marker.size() + 1;
+    std::size_t numberEnd = value.find('.', at + marker.size());
+    if (numberEnd == base::Text::npos || numberStart > numberEnd)
+        return;
+    std::size_t entry = 0;
+    const char* first = value.data() + numberStart;
+    const char* last = value.data() + numberEnd;
+    auto [stop, error] = std::from_chars(first, last, entry);
+    if (error != std::errc() || stop != last || entry < 1 || entry > store.size())
+        return;
+    const base::ByteSet& content = store[entry - 1];
+    value.assign(content.begin(), content.end());
+}
+
+} // namespace xml

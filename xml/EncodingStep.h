@@ -1,0 +1,19 @@
+#pragma once
+// The loader's first step: decide from the declaration whether the data is UTF-8 and, if so,
+// turn it into GBK text.
+#include "base/Text.h"
+
+#include <string_view>
+
+namespace xml {
+
+// The declared encoding name, lower-cased: the bytes between the first "encoding" (any case)
+// and the next "?>", without "=" and double quotes, trimmed of ASCII and full-width spaces.
+// Empty when there is no "?>" behind it.
+base::Text declaredEncoding(std::string_view data);
+
+// Converts `data` from UTF-8 to GBK when it declares "utf-8", or declares anything but
+// "gb2312" and `convertOtherEncodings` is set. The declaration itself stays as written.
+void convertEncoding(base::Text& data, bool convertOtherEncodings);
+
+} // namespace xml

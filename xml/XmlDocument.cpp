@@ -1,0 +1,220 @@
+#include "xml/XmlDocument.h"
+
+#include "base/Encoding.h"
+#include "xml/TagParser.h"
+#include "xml/WholeFileWriter.h"
+
+#include <algorithm>
+
+namespace xml {
+
+namespace {
+
+std::vector<XmlAttribute>::iterator firstNamed(std::vector<XmlAttribute>& attributes, std::string_view name)
+{
+    return std::find_if(attributes.begin(), attributes.end(), [&](const XmlAttribute& candidate) { return candidate.name == name; });
+}
+
+} // namespace
+
+bool XmlDocument::createRoot(std::string_view name)
+{
+    if (name.empty() || name.front() == '@' || name.front() == '<' || isBlankByte(name.front()))
+        return false;
+    NodeChanges naming;
+    naming.name = name;
+    return m_tree.modifyNode(m_tree.addNode(), naming);
+}
+
+bool XmlDocument::load(const base::ByteSet& data, bool convertOtherEncodings, bool quoteAwareSplit)
+{
+    return m_tree.load(data, convertOtherEncodings, quoteAwareSplit);
+}
+
+bool XmlDocument::saveToFile(std::string_view fileName) const
+{
+    return writeWholeFile(base::gbkToUtf8Lossy(fileName), toText());
+}
+
+void XmlDocument::clear() { m_tree.clear(); }
+
+bool XmlDocument::rootName(base::Text& name) const
+{
+    bool found = false;
+    name = rootNameText(found);
+    return found;
+}
+
+const XmlNode* XmlDocument::nodeAt(std::string_view path) const
+{
+    int number = m_tree.pathToNumber(path);
+    return number >= 1 ? m_tree.node(number) : nullptr;
+}
+
+bool XmlDocument::childCountAt(std::string_view path, int& count) const
+{
+    bool found = false;
+    count = childCountAtOut(path, found);
+    return found;
+}
+
+bool XmlDocument::childNamesAt(std::string_view path, std::vector<base::Text>& names) const
+{
+    names.clear();
+    const XmlNode* found = nodeAt(path);
+    if (!found)
+        return false;
+    for (int child : found->children)
+        names.push_back(m_tree.nodeName(child));
+    return true;
+}
+
+bool XmlDocument::valueAt(std::string_view path, base::Text& value) const
+{
+    const XmlNode* found = nodeAt(path);
+    value = found ? found->value : base::Text {};
+    return found != nullptr;
+}
+
+bool XmlDocument::attributeNamesAt(std::string_view path, std::vector<base::Text>& names) const
+{
+    names.clear();
+    const XmlNode* found = nodeAt(path);
+    if (!found)
+        return false;
+    for (const XmlAttribute& attribute : found->attributes)
+        names.push_back(attribute.name);
+    return true;
+}
+
+bool XmlDocument::attributeAt(std::string_view path, std::string_view name, base::Text& value) const
+{
+    const XmlNode* found = nodeAt(path);
+    if (!found)
+        return false;
+    auto attribute = std::find_if(found->attributes.begin(), found->attributes.end(),
+        [&](const XmlAttribute& candidate) { return candidate.name == name; });
+    if (attribute == found->attributes.end())
+        return false;
+    value = attribute->value;
+    return true;
+}
+
+bool XmlDocument::addChildAt(std::string_view path, std::string_view name, std::string_view value)
+{
+    int parent = m_tree.pathToNumber(path);
+    bool found = parent >= 1;
+    int child = m_tree.addNode(found ? parent : 0);
+    NodeChanges content;
+    content.name = name;
+    content.value = value;
+    m_tree.modifyNode(child, content);
+    return found;
+}
+
+template <typename Edit>
+bool XmlDocument::editAttributesAt(std::string_view path, Edit&& edit)
+{
+    const XmlNode* found = nodeAt(path);
+    if (!found)
+        return false;
+    std::vector<XmlAttribute> attributes = found->attributes;
+    if (!edit(attributes))
+        return false;
+    NodeChanges changes;
+    changes.attributes = std::move(attributes);
+    return m_tree.modifyNode(found->number, changes);
+}
+
+bool XmlDocument::addAttributeAt(std::string_view path, std::string_view name, std::string_view value)
+{
+    return editAttributesAt(path, [&](std::vector<XmlAttribute>& attributes) {
+        attributes.push_back({ base::Text(name), base::Text(value) });
+        return true;
+    });
+}
+
+bool XmlDocument::removeAttributeAt(std::string_view path, std::string_view name)
+{
+    return editAttributesAt(path, [&](std::vector<XmlAttribute>& attributes) {
+        auto attribute = firstNamed(attributes, name);
+        if (attribute == attributes.end())
+            return false;
+        attributes.erase(attribute);
+        return true;
+    });
+}
+
+bool XmlDocument::renameAttributeAt(std::string_view path, std::string_view name, std::string_view newName)
+{
+    return editAttributesAt(path, [&](std::vector<XmlAttribute>& attributes) {
+        auto attribute = firstNamed(attributes, name);
+        if (attribute == attributes.end())
+            return false;
+        attribute->name = newName;
+        return true;
+    });
+}
+
+bool XmlDocument::setAttributeAt(std::string_view path, std::string_view name, std::string_view newValue)
+{
+    return editAttributesAt(path, [&](std::vector<XmlAttribute>& attributes) {
+        auto attribute = firstNamed(attributes, name);
+        if (attribute == attributes.end())
+            return false;
+        attribute->value = newValue;
+        return true;
+    });
+}
+
+bool XmlDocument::removeAt(std::string_view path)
+{
+    // Only a node below the root can go; removing the root would report success for nothing.
+    int number = m_tree.pathToNumber(path);
+    return m_tree.checkNode(number) == 1 && m_tree.removeNode(number) >= 0;
+}
+
+bool XmlDocument::renameAt(std::string_view path, std::string_view newName)
+{
+    NodeChanges changes;
+    changes.name = newName;
+    return m_tree.modifyNode(m_tree.pathToNumber(path), changes);
+}
+
+bool XmlDocument::setValueAt(std::string_view path, std::string_view newValue)
+{
+    NodeChanges changes;
+    changes.value = newValue;
+    return m_tree.modifyNode(m_tree.pathToNumber(path), changes);
+}
+
+base::Text XmlDocument::rootNameText(bool& found) const
+{
+    const XmlNode* rootNode = m_tree.node(0);
+    found = rootNode != nullptr;
+    return found ? rootNode->name : base::Text {};
+}
+
+int XmlDocument::childCountAtOut(std::string_view path, bool& found) const
+{
+    const XmlNode* node = nodeAt(path);
+    found = node != nullptr;
+    return found ? static_cast<int>(node->children.size()) : 0;
+}
+
+int XmlDocument::attributeCountAt(std::string_view path, bool& found) const
+{
+    const XmlNode* node = nodeAt(path);
+    found = node != nullptr;
+    return found ? static_cast<int>(node->attributes.size()) : 0;
+}
+
+base::Text XmlDocument::toText() const { return m_tree.toText(); }
+
+base::ByteSet XmlDocument::toBytes() const { return base::toByteSet(m_tree.toText()); }
+
+XmlDocument XmlDocument::copy() const { return *this; }
+
+void XmlDocument::assign(const XmlDocument& other) { m_tree = other.m_tree; }
+
+} // namespace xml
