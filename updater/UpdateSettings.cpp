@@ -4,8 +4,22 @@
 #include "platform/files/ProgramDirectory.h"
 
 #include <charconv>
+#include <optional>
 
 namespace updater {
+namespace {
+
+std::optional<std::uint64_t> numberSetting(std::string_view key)
+{
+    std::string text = base::serviceSetting(key);
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 UpdateSettings UpdateSettings::forThisProgram()
 {
@@ -13,11 +27,12 @@ UpdateSettings UpdateSettings::forThisProgram()
     settings.runDirectory = platform::programDirectory();
     settings.updateBase = base::serviceSetting("update_base");
     settings.publicKey = base::serviceSetting("update_pubkey");
-    std::string wait = base::serviceSetting("update_wait_ms");
-    std::uint64_t waitMs = 0;
-    auto [end, error] = std::from_chars(wait.data(), wait.data() + wait.size(), waitMs);
-    if (!wait.empty() && error == std::errc() && end == wait.data() + wait.size())
-        settings.settleMs = waitMs;
+    if (auto wait = numberSetting("update_wait_ms"))
+        settings.settleMs = *wait;
+    if (auto pause = numberSetting("update_retry_pause_ms"); pause && *pause > 0) {
+        settings.firstRetryPauseMs = *pause;
+        settings.maxRetryPauseMs = *pause * 32;
+    }
     return settings;
 }
 

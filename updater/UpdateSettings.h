@@ -16,8 +16,9 @@ struct UpdateSettings {
     std::uint64_t firstRetryPauseMs { 250 };  // pause before the first retry, doubled for each next one
     std::uint64_t maxRetryPauseMs { 8000 };   // the longest pause between attempts
 
-    // The running program's directory, the "update_base" and "update_pubkey" settings, and the
-    // "update_wait_ms" setting for settleMs when it is a number.
+    // The running program's directory, the "update_base" and "update_pubkey" settings, and, when
+    // they are numbers, "update_wait_ms" for settleMs and "update_retry_pause_ms" for the first
+    // retry pause (the longest pause stays 32 times the first).
     static UpdateSettings forThisProgram();
 };
 
