@@ -2,22 +2,15 @@
 
 #include "base/Encoding.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace xml {
 namespace {
 
 bool isAscii(unsigned char byte) { return byte < 0x80; }
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-void appendUtf8(char32_t codePoint, std::string& out)
-{
-    if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-}
 
 // Decodes one well-formed two- or three-byte sequence at the start of `run`; returns its length,
 // or 0 for anything else (invalid, overlong, surrogate, four-byte), which base then handles.
@@ -38,6 +31,38 @@ std::size_t decodeBmp(std::string_view run, char32_t& codePoint)
     return 0;
 }
 
+// Strict conversion of items [first, last) through `convert`, answers stored by index.
+template <typename Convert>
+void convertEach(const std::vector<std::string>& items, std::size_t first, std::size_t last, Convert convert,
+    std::vector<std::optional<std::string>>& answers)
+{
+    if (first == last)
+        return;
+    std::string joined;
+    for (std::size_t i = first; i < last; ++i) {
+        joined += items[i];
+        joined += '\n';
+    }
+    if (std::optional<std::string> converted = convert(joined)) {
+        std::vector<std::string_view> pieces;
+        std::string_view rest(*converted);
+        for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+            pieces.push_back(rest.substr(0, end));
+            rest.remove_prefix(end + 1);
+        }
+        if (pieces.size() == last - first) {
+            for (std::size_t i = first; i < last; ++i)
+                answers[i] = std::string(pieces[i - first]);
+            return;
+        }
+    }
+    if (last - first == 1)
+        return;
+    std::size_t middle = first + (last - first) / 2;
+    convertEach(items, first, middle, convert, answers);
+    convertEach(items, middle, last, convert, answers);
+}
+
 } // namespace
 
 const Utf8ToGbkConverter& Utf8ToGbkConverter::instance()
@@ -46,29 +71,34 @@ const Utf8ToGbkConverter& Utf8ToGbkConverter::instance()
     return converter;
 }
 
-// Asks base once for every BMP character, each followed by "\n" (never part of a GBK
-// character), and keeps the answers that are one proper GBK character.
+// Built from base's strict conversions, each answering a batch of characters joined by "\n"
+// (never part of a GBK character); a batch that fails is halved until the culprits stand alone.
+// First every double-byte GBK code is decoded, then each character found is encoded back, so the
+// table holds exactly what base would answer. Characters outside it are left to base at load time.
 Utf8ToGbkConverter::Utf8ToGbkConverter()
 {
-    std::string probe;
-    probe.reserve(0x10000 * 4);
-    for (char32_t codePoint = 0x80; codePoint <= 0xFFFF; ++codePoint) {
-        if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
-            continue;
-        appendUtf8(codePoint, probe);
-        probe += '\n';
+    std::vector<std::string> codes;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail != 0x7F)
+                codes.push_back({ static_cast<char>(lead), static_cast<char>(trail) });
+        }
     }
-    base::Text answers = base::utf8ToGbkLossy(probe);
-    std::string_view rest(answers);
-    for (char32_t codePoint = 0x80; codePoint <= 0xFFFF && !rest.empty(); ++codePoint) {
-        if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
+    std::vector<std::optional<std::string>> decoded(codes.size());
+    convertEach(codes, 0, codes.size(), base::gbkToUtf8, decoded);
+    std::vector<std::string> characters;
+    for (const std::optional<std::string>& utf8 : decoded) {
+        if (utf8)
+            characters.push_back(*utf8);
+    }
+    std::vector<std::optional<std::string>> encoded(characters.size());
+    convertEach(characters, 0, characters.size(), base::utf8ToGbk, encoded);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        char32_t codePoint = 0;
+        if (!encoded[i] || decodeBmp(characters[i], codePoint) != characters[i].size())
             continue;
-        std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos)
-            break;
-        std::string_view gbk = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
-        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(gbk[i]); };
+        const std::string& gbk = *encoded[i];
+        auto byte = [&](std::size_t at) { return static_cast<unsigned char>(gbk[at]); };
         if (gbk.size() == 1 && byte(0) >= 0x80)
             m_gbkByCodePoint[codePoint] = byte(0);
         else if (gbk.size() == 2 && byte(0) >= 0x81 && byte(0) <= 0xFE && byte(1) >= 0x40)

@@ -166,23 +166,23 @@ TEST(LoadEncoding, BadUtf8BecomesQuestionMarks)
     EXPECT_EQ(value.substr(value.size() - 3), "|" + "中"_gbk);
 }
 
-TEST(LoadEncoding, TableAgreesWithBaseOnEveryCharacter)
+TEST(LoadEncoding, AgreesWithBaseOnEveryCharacter)
 {
-    // Every BMP character once, with ASCII between them; the loader's fast path must match base.
+    // Every BMP character, each with its strict GBK form, or one "?" per byte where GBK lacks it.
     std::string text;
+    base::Text expected;
     for (char32_t codePoint = 0x80; codePoint <= 0xFFFF; ++codePoint) {
         if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
             continue;
-        std::u16string unit(1, static_cast<char16_t>(codePoint));
-        text += *base::utf16ToUtf8(unit);
-        if (codePoint % 7 == 0)
-            text += 'x';
+        std::string utf8 = *base::utf16ToUtf8(std::u16string(1, static_cast<char16_t>(codePoint)));
+        text += utf8 + "x";
+        expected += base::utf8ToGbk(utf8).value_or(std::string(utf8.size(), '?')) + "x";
     }
     XmlDocument document;
     ASSERT_TRUE(document.load(bytes("<?xml encoding=\"utf-8\"?><a>" + text + "</a>")));
     base::Text value;
     document.valueAt("a", value);
-    EXPECT_EQ(value, base::utf8ToGbkLossy(text));
+    EXPECT_EQ(value, expected);
 }
 
 } // namespace
