@@ -179,6 +179,7 @@ constexpr LResult HTTOPRIGHT = 14;
 constexpr LResult HTBOTTOM = 15;
 constexpr LResult HTBOTTOMLEFT = 16;
 constexpr LResult HTBOTTOMRIGHT = 17;
+constexpr LResult HTBORDER = 18;
 constexpr LResult HTCLOSE = 20;
 
 // System commands of WM_SYSCOMMAND (the low four bits carry a detail such as the sizing edge).

@@ -16,9 +16,10 @@ namespace platform::ui {
 // draw into their top-level's pixels, so what the parent painted beneath them is already there.
 struct Canvas {
     gfx::Surface* surface { nullptr };
-    Point origin;  // the window's (0, 0) in surface coordinates
+    Point origin;  // (0, 0) of the coordinates the drawing uses (the client area's while painting,
+                   // the window's for a WindowCanvas), in surface coordinates
     Rect clip;     // in surface coordinates; nothing outside it may be touched
-    // A window-coordinate rectangle in surface coordinates.
+    // A rectangle in drawing coordinates, in surface coordinates.
     Rect toSurface(const Rect& r) const { return r.translated(origin.x, origin.y); }
 };
 

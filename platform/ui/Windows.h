@@ -26,6 +26,7 @@ struct WindowClass {
     WindowProcedure procedure { nullptr }; // null: the default procedure
     std::uint32_t style { 0 };             // CS_*
     Cursor cursor { Cursor::Arrow };
+    ColorRef background { kNoColour };     // what WM_ERASEBKGND fills with by default; kNoColour: nothing
 };
 
 // Registers a class for later createWindow calls; false when the name is empty or already taken.
@@ -47,8 +48,8 @@ bool isChild(Window parent, Window child);
 // The parent of a child window; 0 for a top-level.
 Window getParent(Window window);
 // A relative in the sibling order (GW_HWNDFIRST, GW_HWNDLAST, GW_HWNDNEXT, GW_HWNDPREV, GW_CHILD, GW_OWNER).
-// Siblings run from the top of the order to the bottom; a child created later lies above
-// (is painted after) the earlier ones unless moved.
+// Siblings run from the top of the order to the bottom. A new child goes to the bottom, so
+// GW_CHILD then GW_HWNDNEXT visit children in creation order; a new top-level goes to the top.
 Window getWindow(Window window, int relation);
 // The class name the window was created with.
 base::Text getClassName(Window window);

@@ -1,0 +1,239 @@
+#include "platform/ui/Compositor.h"
+
+#include "platform/ui/ControlSupport.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowManager.h"
+
+namespace platform::ui {
+
+namespace {
+
+Rect wholeOf(const gfx::Surface& surface)
+{
+    return Rect::fromSize(0, 0, surface.width(), surface.height());
+}
+
+} // namespace
+
+void Compositor::attach(Window topLevel, Size size)
+{
+    Pixels& pixels = m_pixels[topLevel.value];
+    pixels.surface = gfx::Surface(size.width, size.height);
+    pixels.pending = wholeOf(pixels.surface);
+    pixels.erase = true;
+    pixels.changed = pixels.pending;
+}
+
+void Compositor::detach(Window topLevel)
+{
+    m_pixels.erase(topLevel.value);
+}
+
+void Compositor::resize(Window topLevel, Size size)
+{
+    auto found = m_pixels.find(topLevel.value);
+    if (found == m_pixels.end())
+        return;
+    if (found->second.surface.width() == size.width && found->second.surface.height() == size.height)
+        return;
+    attach(topLevel, size);
+}
+
+void Compositor::invalidate(Window topLevel, const Rect& area, bool erase)
+{
+    auto found = m_pixels.find(topLevel.value);
+    if (found == m_pixels.end())
+        return;
+    const Rect clipped = area.intersected(wholeOf(found->second.surface));
+    if (clipped.isEmpty())
+        return;
+    found->second.pending = found->second.pending.united(clipped);
+    found->second.erase = found->second.erase || erase;
+}
+
+void Compositor::validate(Window topLevel, const Rect& area)
+{
+    auto found = m_pixels.find(topLevel.value);
+    if (found != m_pixels.end() && area.intersected(found->second.pending) == found->second.pending)
+        found->second.pending = {};
+}
+
+void Compositor::markChanged(Window topLevel, const Rect& area)
+{
+    auto found = m_pixels.find(topLevel.value);
+    if (found != m_pixels.end())
+        found->second.changed = found->second.changed.united(area.intersected(wholeOf(found->second.surface)));
+}
+
+gfx::Surface* Compositor::surface(Window topLevel)
+{
+    auto found = m_pixels.find(topLevel.value);
+    return found == m_pixels.end() ? nullptr : &found->second.surface;
+}
+
+Canvas Compositor::canvasFor(WindowObject& window, const Rect* limit)
+{
+    Canvas canvas;
+    WindowObject& top = m_manager.topLevelOf(window);
+    canvas.surface = surface(top.handle);
+    canvas.origin = m_manager.originInTopLevel(window);
+    canvas.clip = m_manager.visibleRectInTopLevel(window);
+    if (limit)
+        canvas.clip = canvas.clip.intersected(*limit);
+    return canvas;
+}
+
+Rect Compositor::takePending(WindowObject& window, bool& erase)
+{
+    WindowObject& top = m_manager.topLevelOf(window);
+    auto found = m_pixels.find(top.handle.value);
+    if (found == m_pixels.end())
+        return {};
+    const Point origin = m_manager.originInTopLevel(window);
+    const Rect clientInTop = window.client.translated(origin.x, origin.y);
+    const Rect area = found->second.pending.intersected(clientInTop).intersected(m_manager.visibleRectInTopLevel(window));
+    erase = found->second.erase;
+    if (!area.isEmpty())
+        markChanged(top.handle, area);
+    // Only the part that was the whole pending area can be dropped; the rest stays for the cycle.
+    if (area == found->second.pending)
+        found->second.pending = {};
+    return area.translated(-origin.x - window.client.left, -origin.y - window.client.top);
+}
+
+void Compositor::paintTree(Window handle, Pixels& pixels, const Rect& area, bool erase)
+{
+    WindowObject* window = m_manager.find(handle);
+    if (!window || !window->isVisibleSelf() || window->minimized)
+        return;
+    const Rect visible = m_manager.visibleRectInTopLevel(*window);
+    const Rect clip = visible.intersected(area);
+    if (!clip.isEmpty() || window->frameDirty) {
+        const Point origin = m_manager.originInTopLevel(*window);
+        const Rect clientInTop = window->client.translated(origin.x, origin.y);
+        const bool frameTouched = !clip.isEmpty() && clip.intersected(clientInTop) != clip;
+        if ((window->frameDirty || frameTouched) && !visible.isEmpty()) {
+            window->frameDirty = false;
+            m_manager.send(handle, WM_NCPAINT, 1, 0);
+        }
+        const Rect clientClip = clip.intersected(clientInTop);
+        if (!clientClip.isEmpty() && (window = m_manager.find(handle))) {
+            m_activePaint = ActivePaint { handle, clientClip, erase };
+            if (erase) {
+                Canvas canvas = canvasFor(*window, &clientClip);
+                canvas.origin = { clientInTop.left, clientInTop.top };
+                m_manager.send(handle, WM_ERASEBKGND, reinterpret_cast<WParam>(&canvas), 0);
+            }
+            m_manager.send(handle, WM_PAINT, 0, 0);
+            m_activePaint.reset();
+        }
+    }
+    if (!(window = m_manager.find(handle)))
+        return;
+    const std::vector<Window> children = window->children;
+    for (Window child : children)
+        paintTree(child, pixels, area, erase);
+}
+
+void Compositor::paintNow(Window topLevel)
+{
+    WindowObject* top = m_manager.find(topLevel);
+    auto found = m_pixels.find(topLevel.value);
+    if (!top || found == m_pixels.end() || !m_manager.isVisible(*top) || top->layered == LayeredMode::Picture) {
+        if (found != m_pixels.end() && top && top->layered == LayeredMode::Picture)
+            found->second.pending = {};
+        return;
+    }
+    // Several rounds: a paint handler may invalidate again, but never loops for ever.
+    for (int round = 0; round < 4; ++round) {
+        found = m_pixels.find(topLevel.value);
+        if (found == m_pixels.end() || found->second.pending.isEmpty())
+            break;
+        const Rect area = found->second.pending;
+        const bool erase = found->second.erase;
+        found->second.pending = {};
+        found->second.erase = false;
+        found->second.changed = found->second.changed.united(area);
+        paintTree(topLevel, found->second, area, erase);
+    }
+    if ((top = m_manager.find(topLevel)) && (found = m_pixels.find(topLevel.value)) != m_pixels.end())
+        present(*top, found->second);
+}
+
+void Compositor::paintAndFlush()
+{
+    const std::vector<Window> stack = m_manager.stack();
+    for (Window topLevel : stack)
+        paintNow(topLevel);
+}
+
+bool Compositor::needsFinishing(const WindowObject& topLevel) const
+{
+    const bool keyed = topLevel.layered == LayeredMode::Attributes && (topLevel.layeredFlags & LWA_COLORKEY);
+    const bool faded = topLevel.layered != LayeredMode::None && topLevel.alpha != 255;
+    return keyed || faded || topLevel.region.has_value();
+}
+
+void Compositor::present(WindowObject& topLevel, Pixels& pixels)
+{
+    if (pixels.changed.isEmpty() || !m_manager.isVisible(topLevel))
+        return;
+    const Rect changed = pixels.changed;
+    pixels.changed = {};
+    if (!needsFinishing(topLevel)) {
+        m_manager.presenter().present(topLevel.handle, pixels.surface, changed);
+        return;
+    }
+    const gfx::Surface finished = finishedPicture(topLevel);
+    m_manager.presenter().present(topLevel.handle, finished, changed);
+}
+
+bool Compositor::showsPixel(WindowObject& topLevel, Point local)
+{
+    gfx::Surface* pixels = surface(topLevel.handle);
+    if (!pixels || (topLevel.layered != LayeredMode::None && topLevel.alpha == 0))
+        return false;
+    const gfx::Argb colour = pixels->pixel(local.x, local.y);
+    if (topLevel.layered == LayeredMode::Attributes && (topLevel.layeredFlags & LWA_COLORKEY)
+        && (colour | 0xFF000000u) == opaqueArgb(topLevel.colourKey))
+        return false;
+    return (colour >> 24) != 0;
+}
+
+gfx::Surface Compositor::finishedPicture(WindowObject& topLevel)
+{
+    gfx::Surface* pixels = surface(topLevel.handle);
+    if (!pixels)
+        return {};
+    gfx::Surface finished = pixels->clone();
+    if (!needsFinishing(topLevel))
+        return finished;
+    const bool keyed = topLevel.layered == LayeredMode::Attributes && (topLevel.layeredFlags & LWA_COLORKEY);
+    const gfx::Argb key = opaqueArgb(topLevel.colourKey);
+    const unsigned opacity = topLevel.layered != LayeredMode::None ? topLevel.alpha : 255;
+    for (int y = 0; y < finished.height(); ++y) {
+        for (int x = 0; x < finished.width(); ++x) {
+            const gfx::Argb colour = finished.pixel(x, y);
+            const bool hole = (keyed && (colour | 0xFF000000u) == key) || (topLevel.region && !topLevel.region->contains({ x, y }));
+            if (hole) {
+                finished.setPixel(x, y, 0);
+            } else if (opacity != 255) {
+                const unsigned alpha = ((colour >> 24) * opacity + 127) / 255;
+                finished.setPixel(x, y, (alpha << 24) | (colour & 0xFFFFFF));
+            }
+        }
+    }
+    return finished;
+}
+
+void Compositor::setPicture(Window topLevel, const gfx::Surface& picture)
+{
+    auto found = m_pixels.find(topLevel.value);
+    if (found == m_pixels.end())
+        return;
+    found->second.surface = picture.clone();
+    found->second.pending = {};
+    found->second.changed = wholeOf(found->second.surface);
+}
+
+} // namespace platform::ui

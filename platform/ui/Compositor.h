@@ -1,0 +1,74 @@
+#pragma once
+// The pixels of each top-level: pending areas, the paint cycle in painter's order, and the flush of
+// finished pictures to the presenter (internal).
+#include "platform/gfx/Surface.h"
+#include "platform/ui/Painting.h"
+#include "platform/ui/Types.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace platform::ui {
+
+class WindowManager;
+struct WindowObject;
+
+class Compositor {
+public:
+    explicit Compositor(WindowManager& manager) : m_manager(manager) { }
+
+    void attach(Window topLevel, Size size);
+    void detach(Window topLevel);
+    // A new size clears the pixels and asks for a full repaint.
+    void resize(Window topLevel, Size size);
+
+    // Adds an area (top-level coordinates) to what must be repainted.
+    void invalidate(Window topLevel, const Rect& area, bool erase);
+    // Drops the pending area when `area` covers it.
+    void validate(Window topLevel, const Rect& area);
+    // Adds an area (top-level coordinates) to what must be presented again.
+    void markChanged(Window topLevel, const Rect& area);
+
+    // Paints what is pending in every shown top-level, then presents what changed.
+    void paintAndFlush();
+    // Paints what is pending in one top-level (and presents it).
+    void paintNow(Window topLevel);
+
+    // The canvas for drawing into `window`: its whole rectangle clipped to what shows and to `limit`
+    // (top-level coordinates, all when null).
+    Canvas canvasFor(WindowObject& window, const Rect* limit);
+    // The paint in progress for `window`, when the paint cycle is sending it WM_PAINT.
+    struct ActivePaint {
+        Window window;
+        Rect clip; // top-level coordinates
+        bool erase { false };
+    };
+    const std::optional<ActivePaint>& activePaint() const { return m_activePaint; }
+    // The area pending for a window (client coordinates) taken out of the pending area.
+    Rect takePending(WindowObject& window, bool& erase);
+
+    gfx::Surface* surface(Window topLevel);
+    // Replaces a layered top-level's pixels by `picture`.
+    void setPicture(Window topLevel, const gfx::Surface& picture);
+    // The picture as the user sees it: colour key, opacity and region applied.
+    gfx::Surface finishedPicture(WindowObject& topLevel);
+    // Whether the pixel at `local` (window coordinates) of a top-level shows at all.
+    bool showsPixel(WindowObject& topLevel, Point local);
+
+private:
+    struct Pixels {
+        gfx::Surface surface;
+        Rect pending;
+        bool erase { false };
+        Rect changed;
+    };
+    void paintTree(Window window, Pixels& pixels, const Rect& area, bool erase);
+    void present(WindowObject& topLevel, Pixels& pixels);
+    bool needsFinishing(const WindowObject& topLevel) const;
+
+    WindowManager& m_manager;
+    std::unordered_map<std::uint32_t, Pixels> m_pixels;
+    std::optional<ActivePaint> m_activePaint;
+};
+
+} // namespace platform::ui

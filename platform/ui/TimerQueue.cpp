@@ -1,0 +1,77 @@
+#include "platform/ui/TimerQueue.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+std::vector<TimerQueue::Timer>::iterator TimerQueue::find(Window window, std::uintptr_t id, bool internal)
+{
+    return std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
+        return timer.window == window && timer.id == id && timer.internal == internal;
+    });
+}
+
+void TimerQueue::start(Window window, std::uintptr_t id, bool internal, unsigned periodMs, std::uint64_t nowMs,
+    TimerCallback callback)
+{
+    const unsigned period = std::max(periodMs, 1u);
+    auto existing = find(window, id, internal);
+    Timer timer { window, id, internal, period, nowMs + period, ++m_sequence, std::move(callback) };
+    if (existing != m_timers.end())
+        *existing = std::move(timer);
+    else
+        m_timers.push_back(std::move(timer));
+}
+
+bool TimerQueue::stop(Window window, std::uintptr_t id, bool internal)
+{
+    auto existing = find(window, id, internal);
+    if (existing == m_timers.end())
+        return false;
+    m_timers.erase(existing);
+    return true;
+}
+
+void TimerQueue::stopAll(Window window)
+{
+    std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == window; });
+}
+
+bool TimerQueue::contains(Window window, std::uintptr_t id, bool internal) const
+{
+    return std::any_of(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
+        return timer.window == window && timer.id == id && timer.internal == internal;
+    });
+}
+
+std::optional<TimerQueue::Timer> TimerQueue::takeDue(std::uint64_t nowMs)
+{
+    auto earliest = m_timers.end();
+    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+        if (it->dueMs > nowMs)
+            continue;
+        if (earliest == m_timers.end() || it->dueMs < earliest->dueMs
+            || (it->dueMs == earliest->dueMs && it->sequence < earliest->sequence))
+            earliest = it;
+    }
+    if (earliest == m_timers.end())
+        return std::nullopt;
+    Timer fired = *earliest;
+    // A loop that fell behind does not fire a burst of catch-up ticks.
+    earliest->dueMs += earliest->periodMs;
+    if (earliest->dueMs <= nowMs)
+        earliest->dueMs = nowMs + earliest->periodMs;
+    earliest->sequence = ++m_sequence;
+    return fired;
+}
+
+std::optional<std::uint64_t> TimerQueue::nextDue() const
+{
+    std::optional<std::uint64_t> due;
+    for (const Timer& timer : m_timers)
+        if (!due || timer.dueMs < *due)
+            due = timer.dueMs;
+    return due;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,45 @@
+#pragma once
+// Timers by (window, id), due against the UI clock (internal).
+#include "platform/ui/Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform::ui {
+
+class TimerQueue {
+public:
+    struct Timer {
+        Window window;
+        std::uintptr_t id { 0 };
+        bool internal { false }; // the layer's own timers (hover, animation) never clash with callers' ids
+        unsigned periodMs { 1 };
+        std::uint64_t dueMs { 0 };
+        std::uint64_t sequence { 0 };
+        TimerCallback callback;
+    };
+
+    // Starts or restarts a timer, due `periodMs` after `nowMs`.
+    void start(Window window, std::uintptr_t id, bool internal, unsigned periodMs, std::uint64_t nowMs,
+        TimerCallback callback);
+    bool stop(Window window, std::uintptr_t id, bool internal);
+    void stopAll(Window window);
+    bool contains(Window window, std::uintptr_t id, bool internal) const;
+    // A fresh id for a timer without a window.
+    std::uintptr_t freshId() { return m_nextFreshId++; }
+
+    // The earliest due timer at or before `nowMs` (ties: the one started first), rescheduled for its
+    // next period; nullopt when none is due. The copy returned is what the caller should fire.
+    std::optional<Timer> takeDue(std::uint64_t nowMs);
+    std::optional<std::uint64_t> nextDue() const;
+
+private:
+    std::vector<Timer>::iterator find(Window window, std::uintptr_t id, bool internal);
+
+    std::vector<Timer> m_timers;
+    std::uint64_t m_sequence { 0 };
+    std::uintptr_t m_nextFreshId { 0x7F00 };
+};
+
+} // namespace platform::ui
