@@ -7,6 +7,9 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform::present::gtk {
 namespace {
 
@@ -36,6 +39,23 @@ void takeKeyboardFocus(GtkWidget* widget, guint32 time)
     GdkWindow* native = gtk_widget_get_window(widget);
     if (native && GDK_IS_X11_WINDOW(native))
         XSetInputFocus(GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native), RevertToParent, time);
+}
+
+// For start-up measurements: the wall-clock time of the first picture drawn goes to the file
+// NIMDESK_FIRST_FRAME_FILE names, once per process.
+void markFirstFrame()
+{
+    static bool marked = false;
+    if (marked)
+        return;
+    marked = true;
+    const char* path = std::getenv("NIMDESK_FIRST_FRAME_FILE");
+    if (!path || !*path)
+        return;
+    if (std::FILE* file = std::fopen(path, "w")) {
+        std::fprintf(file, "%lld\n", static_cast<long long>(g_get_real_time() / 1000));
+        std::fclose(file);
+    }
 }
 
 } // namespace
@@ -137,6 +157,7 @@ int GtkTopLevel::onDraw(GtkWidget*, void* context, GtkTopLevel* self)
         cairo_set_source_surface(cairo, source, 0, 0);
         cairo_paint(cairo);
         cairo_surface_destroy(source);
+        markFirstFrame();
     }
     cairo_restore(cairo);
     return FALSE; // children (web views) draw on top

@@ -8,10 +8,15 @@
 
 namespace platform::present::gtk {
 
-PresenterChoice choosePresenter()
+bool useDisplay()
 {
     const char* headless = std::getenv("NIMDESK_HEADLESS");
-    if (!(headless && std::string_view(headless) == "1") && GtkPresenter::openDisplay())
+    return !(headless && std::string_view(headless) == "1") && GtkPresenter::openDisplay();
+}
+
+PresenterChoice choosePresenter()
+{
+    if (useDisplay())
         return { std::make_unique<GtkPresenter>(), true };
     return { std::make_unique<headless::HeadlessPresenter>(), false };
 }

@@ -12,8 +12,12 @@ struct PresenterChoice {
     bool onDisplay { false };                 // false: the headless presenter was chosen
 };
 
-// A GtkPresenter when the display in $DISPLAY opens, else a HeadlessPresenter. Setting
-// NIMDESK_HEADLESS=1 asks for the virtual screen even when a display is there.
+// Whether this run shows its windows on a display: true when the display in $DISPLAY opens (it is
+// then open for the GTK presenter), false when it cannot or NIMDESK_HEADLESS=1 asks for the virtual
+// screen. Programs that build their own presenter ask this; the rest call choosePresenter().
+bool useDisplay();
+
+// A GtkPresenter when useDisplay(), else a HeadlessPresenter.
 PresenterChoice choosePresenter();
 
 } // namespace platform::present::gtk

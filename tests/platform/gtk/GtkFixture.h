@@ -3,6 +3,7 @@
 #include "platform/present/gtk/GtkPresenter.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Messaging.h"
 #include "platform/ui/Windows.h"
 
 #include <gtest/gtest.h>

@@ -142,7 +142,7 @@ TEST_F(GtkWebViewTest, NewWindowOpensWhenNotCancelled)
 
 TEST_F(GtkWebViewTest, UnseenViewIsServedByAPlainRequestWithoutStartingTheEngine)
 {
-    LoopbackPages pages({ { "/tongji.html", "<p>counted</p>" } });
+    LoopbackPages pages(std::map<std::string, std::string> { { "/tongji.html", "<p>counted</p>" } });
     const ui::Window view = createWebWindow(false);
     navigate(view, pages.address("/tongji.html"));
     ASSERT_TRUE(waitForEvent(ui::WVN_PAGELOADED, pages.address("/tongji.html")));
@@ -163,7 +163,7 @@ TEST_F(GtkWebViewTest, UnseenViewIsServedByAPlainRequestWithoutStartingTheEngine
 
 TEST_F(GtkWebViewTest, PageThatNeverAnswersLeavesTheProgramRunning)
 {
-    LoopbackPages pages({});
+    LoopbackPages pages(std::map<std::string, std::string> {});
     const ui::Window view = createWebWindow(false);
     navigate(view, pages.address("/stall"));
     bool ticked = false;
