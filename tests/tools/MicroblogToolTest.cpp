@@ -149,7 +149,7 @@ TEST_F(MicroblogTool, WrongArgumentsAreReportedWithoutARequest)
     for (const auto& [arguments, expected] : cases) {
         std::vector<std::string> signedIn = {"--token", "t", "--token-secret", "s"};
         signedIn.insert(signedIn.end(), arguments.begin(), arguments.end());
-        auto outcome = testsupport::runProgram(MICROBLOG_TOOL, signedIn);
+        auto outcome = run(signedIn);
         EXPECT_EQ(outcome.exitStatus, 1) << expected;
         EXPECT_THAT(outcome.err, HasSubstr(expected));
     }

@@ -9,6 +9,7 @@
 
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 
 namespace tools::microblog {
@@ -101,26 +102,43 @@ int authorise(MicroblogClient& client, const ToolOptions& options, const AlertWa
     return kExitOk;
 }
 
-int callOperation(MicroblogClient& client, const ToolOptions& options, const AlertWatch& alerts, std::ostream& out,
-    std::ostream& err)
+using CallArguments = std::map<std::string, base::Text>;
+
+// A transport that sends nothing, for trying a call's arguments before the session is set up.
+class NoTraffic : public http::HttpClient {
+public:
+    http::HttpReply request(const base::Text&, const base::Text&, const base::Text&) const override { return {}; }
+    http::HttpReply uploadMultipart(const base::Text&, const std::vector<base::Text>&, const http::FileFieldTest&) const override
+    {
+        return {};
+    }
+};
+
+// The call's arguments by name, or why they cannot be used; checked against the catalogue without
+// any request, since resuming the session is already one.
+std::optional<CallArguments> checkedCallArguments(const ToolOptions& options, std::ostream& err)
 {
-    std::map<std::string, base::Text> arguments;
+    CallArguments arguments;
     for (const auto& [name, value] : options.arguments) {
         if (!arguments.emplace(name, value).second) {
             err << "microblog: the argument " << name << " is given twice\n";
-            return kExitRefused;
+            return std::nullopt;
         }
     }
-    auto result = ::microblog::callByName(client, options.operation, arguments);
+    NoTraffic noTraffic;
+    MicroblogClient dryRun(noTraffic, options.apiBase);
+    auto result = ::microblog::callByName(dryRun, options.operation, arguments);
+    ::microblog::setLastError({});
     if (!result.ok) {
         err << "microblog: " << result.error << "\n";
-        return kExitRefused;
+        return std::nullopt;
     }
-    return printReply(result.reply, alerts, out, err);
+    return arguments;
 }
 
-int runCommand(MicroblogClient& client, const ToolOptions& options, const AlertWatch& alerts, std::istream& in,
-    std::ostream& out, std::ostream& err)
+
+int runCommand(MicroblogClient& client, const ToolOptions& options, const CallArguments& callArguments,
+    const AlertWatch& alerts, std::istream& in, std::ostream& out, std::ostream& err)
 {
     switch (options.command) {
     case Command::Authorise:
@@ -138,7 +156,7 @@ int runCommand(MicroblogClient& client, const ToolOptions& options, const AlertW
         return printReply(client.statusesUpload(status, options.file), alerts, out, err);
     }
     case Command::Call:
-        return callOperation(client, options, alerts, out, err);
+        return printReply(::microblog::callByName(client, options.operation, callArguments).reply, alerts, out, err);
     case Command::Help:
         break;
     }
@@ -151,6 +169,9 @@ int runTool(const ToolOptions& options, const http::HttpClient& transport, std::
     std::ostream& err)
 {
     AlertWatch alerts(err);
+    std::optional<CallArguments> callArguments;
+    if (options.command == Command::Call && !(callArguments = checkedCallArguments(options, err)))
+        return kExitRefused;
     ::microblog::setLastError({});
     MicroblogClient client(transport, options.apiBase);
     bool withToken = !options.token.empty() || !options.tokenSecret.empty();
@@ -167,7 +188,7 @@ int runTool(const ToolOptions& options, const http::HttpClient& transport, std::
     client.setFormat(options.json ? 1 : 0);
     if (withToken && !client.restoreSession(options.token, options.tokenSecret))
         return emptyOutcome(alerts, err, "the service did not answer the credential check");
-    return runCommand(client, options, alerts, in, out, err);
+    return runCommand(client, options, callArguments.value_or(CallArguments()), alerts, in, out, err);
 }
 
 } // namespace tools::microblog
