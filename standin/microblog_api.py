@@ -3,6 +3,7 @@
 from microblog import catalogue
 from microblog.api import Api
 from microblog.avatar import avatar_png
+from microblog.signin import SignInPages
 from microblog.store import Store
 
 # The box's built-in application credentials, so an unconfigured box talks to us unchanged.
@@ -28,4 +29,5 @@ def register(services, options):
     for prefix in catalogue.prefixes():
         services.route(prefix, api.handle)
     services.route("/standin/microblog/", api.control)
+    services.route("/sina1/", SignInPages(store).handle)
     services.route("/avatar/", lambda exchange: exchange.send(200, avatar_png(exchange.path), "image/png"))

@@ -115,6 +115,21 @@ class StandinApiTest(unittest.TestCase):
         self.assertEqual(self.send("GET", client.sign(self.base + "account/verify_credentials.xml")[0])[0], 200)
         self.assertEqual(exchange(verifier)[0], 401, "a request token is exchanged once")
 
+    def test_vendor_sign_in_ends_at_the_return_address_with_a_working_pair(self):
+        self.assertIn('action="/sina1/login"', self.send("GET", self.base + "sina1/")[1])
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        connection.request("POST", "/sina1/login", "approve=1", {"Content-Type": "application/x-www-form-urlencoded"})
+        answer = connection.getresponse()
+        answer.read()
+        connection.close()
+        self.assertEqual(answer.status, 302)
+        location = answer.getheader("Location")
+        self.assertTrue(location.startswith("/sina1/put.php?"), location)
+        token, secret = location.split("?", 1)[1].split("||")
+        status, text = self.signed("GET", "account/verify_credentials.xml", resource_owner_key=token,
+                                   resource_owner_secret=secret)
+        self.assertEqual(status, 200, text)
+
     def test_refusals(self):
         stale = str(int(time.time()) - 301)
         future = str(int(time.time()) + 400)
