@@ -33,7 +33,9 @@ void setFileParamNames(const base::Text& names)
 
 bool isFileParam(const base::Text& name)
 {
-    const base::Text names = fileParamNames();
+    // Asked for every entry of every request: read the list in place rather than copy it.
+    std::lock_guard lock(shared().mutex);
+    const base::Text& names = shared().fileParamNames;
     std::size_t start = 0;
     while (start < names.size()) {
         const std::size_t comma = names.find(',', start);

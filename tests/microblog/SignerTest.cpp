@@ -15,10 +15,12 @@ TEST(DigestTest, HmacSha1MatchesThePublishedOAuthVector)
         "tR3+Ty81lMeYAr/Fid0kMTYa/WM=");
 }
 
-TEST(DigestTest, KeysLongerThanABlockAreHashedFirstAndMd5IsLowerCaseHex)
+TEST(DigestTest, LongAndEmptyKeysAndMd5AsLowerCaseHex)
 {
     EXPECT_EQ(hmacSha1Base64(std::string(80, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First"),
         "qkrl4VJy0A6VcFY3zoo7Ve1AIRI=");
+    // The empty key right after a real one: the per-thread context must not keep the old key.
+    EXPECT_EQ(hmacSha1Base64("", ""), "+9sdGxiqbAgyS31ktx+3Y3BpDh0=");
     EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
