@@ -162,6 +162,16 @@ TEST_F(MicroblogService, OutOfBandAuthorisationGivesAWorkingAccessPair)
     EXPECT_THAT(text(client.accountVerifyCredentials()), HasSubstr("<id>1000001</id>"));
 }
 
+TEST_F(MicroblogService, ARenewedRequestTokenIsSignedAsTheServiceExpects)
+{
+    createClient();
+    base::Text first = client.requestAuthorisation(1);
+    base::Text renewed = client.requestAuthorisation(1, 1);
+    EXPECT_FALSE(renewed.empty()) << base::gbkToUtf8Lossy(microblog::lastError());
+    EXPECT_NE(renewed, first);
+    EXPECT_TRUE(client.completeAuthorisation(kVerifier));
+}
+
 TEST_F(MicroblogService, TheServiceRefusesWhatItShould)
 {
     createClient("not-the-secret");

@@ -134,6 +134,8 @@ TEST_F(MicroblogTool, WrongArgumentsAreReportedWithoutARequest)
         {{"timeline", "--count", "many"}, "--count needs a whole number"},
         {{"timeline", "--count"}, "--count needs a value"},
         {{"update"}, "needs a value"},
+        {{"update", "\xF0\x9F\x98\x80"}, "not UTF-8 text that GBK can hold"},
+        {{"update", "\xC3"}, "not UTF-8 text that GBK can hold"},
         {{"upload", "only text"}, "needs a value"},
         {{"verify", "extra"}, "unexpected argument"},
         {{"--format", "yaml", "verify"}, "--format takes xml or json"},
