@@ -139,11 +139,11 @@ void Compositor::paintNow(Window topLevel)
 {
     WindowObject* top = m_manager.find(topLevel);
     auto found = m_pixels.find(topLevel.value);
-    if (!top || found == m_pixels.end() || !m_manager.isVisible(*top) || top->layered == LayeredMode::Picture) {
-        if (found != m_pixels.end() && top && top->layered == LayeredMode::Picture)
-            found->second.pending = {};
+    if (!top || found == m_pixels.end() || !m_manager.isVisible(*top))
         return;
-    }
+    // A window showing a given picture paints nothing itself.
+    if (top->layered == LayeredMode::Picture)
+        found->second.pending = {};
     // Several rounds: a paint handler may invalidate again, but never loops for ever.
     for (int round = 0; round < 4; ++round) {
         found = m_pixels.find(topLevel.value);

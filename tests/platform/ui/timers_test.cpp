@@ -1,0 +1,83 @@
+// Timers on the virtual clock.
+#include "UiFixture.h"
+
+#include <string>
+
+using TimersTest = UiTest;
+
+TEST_F(TimersTest, TimersFireInDueOrderAtTheirOwnTimes)
+{
+    const ui::Window top = topLevel();
+    std::vector<std::string> fired;
+    auto record = [&](const char* name) {
+        return [&fired, name](ui::Window, ui::Message message, std::uintptr_t, std::uint32_t tick) {
+            EXPECT_EQ(message, ui::WM_TIMER);
+            fired.push_back(std::string(name) + "@" + std::to_string(tick));
+        };
+    };
+    ui::setTimer(top, 1, 100, record("a"));
+    ui::setTimer(top, 2, 250, record("b"));
+    ui::setTimer(top, 3, 100, record("c")); // same period, started later: fires after "a"
+    screen.advance(300);
+    EXPECT_EQ(fired, (std::vector<std::string> { "a@100", "c@100", "a@200", "c@200", "b@250", "a@300", "c@300" }));
+}
+
+TEST_F(TimersTest, WithoutCallbackTheWindowGetsWmTimerAndRestartOrKillChangesTheSchedule)
+{
+    const ui::Window top = topLevel();
+    receivedLog().clear();
+    EXPECT_EQ(ui::setTimer(top, 64, 500), 64u);
+    screen.advance(499);
+    EXPECT_TRUE(received(ui::WM_TIMER).empty());
+    screen.advance(1);
+    ASSERT_EQ(received(ui::WM_TIMER).size(), 1u);
+    EXPECT_EQ(received(ui::WM_TIMER)[0].wParam, 64u);
+
+    // Setting the same id again starts its period afresh.
+    screen.advance(400);
+    ui::setTimer(top, 64, 500);
+    screen.advance(400);
+    EXPECT_EQ(received(ui::WM_TIMER).size(), 1u);
+    screen.advance(100);
+    EXPECT_EQ(received(ui::WM_TIMER).size(), 2u);
+
+    EXPECT_TRUE(ui::killTimer(top, 64));
+    EXPECT_FALSE(ui::killTimer(top, 64));
+    screen.advance(2000);
+    EXPECT_EQ(received(ui::WM_TIMER).size(), 2u);
+}
+
+TEST_F(TimersTest, HandlerThatStopsAndRestartsItselfTicksOncePerPeriod)
+{
+    const ui::Window top = topLevel();
+    int ticks = 0;
+    std::function<void(ui::Window, ui::Message, std::uintptr_t, std::uint32_t)> handler;
+    handler = [&](ui::Window window, ui::Message, std::uintptr_t id, std::uint32_t) {
+        ui::killTimer(window, id);
+        ++ticks;
+        ui::setTimer(window, id, 100, handler);
+    };
+    ui::setTimer(top, 5, 100, handler);
+    screen.advance(1000);
+    EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(TimersTest, TimersWithoutWindowGetFreshIdsAndTimersDieWithTheirWindow)
+{
+    int windowless = 0;
+    const auto first = ui::setTimer({}, 0, 50, [&](ui::Window, ui::Message, std::uintptr_t, std::uint32_t) { ++windowless; });
+    const auto second = ui::setTimer({}, 0, 50, [&](ui::Window, ui::Message, std::uintptr_t, std::uint32_t) { ++windowless; });
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, second);
+
+    const ui::Window top = topLevel();
+    int windowed = 0;
+    ui::setTimer(top, 1, 50, [&](ui::Window window, ui::Message, std::uintptr_t, std::uint32_t) {
+        ++windowed;
+        ui::destroyWindow(window); // a handler may end its own window
+    });
+    screen.advance(200);
+    EXPECT_EQ(windowed, 1);
+    EXPECT_EQ(windowless, 8);
+    EXPECT_EQ(ui::setTimer(top, 1, 50), 0u);
+}
