@@ -1,6 +1,10 @@
 // The session's life cycle: create, restoreSession, reset, the format and the authorisation guard.
 #include "ClientFixture.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace microblog::testing {
 namespace {
 
@@ -114,6 +118,44 @@ TEST_F(SessionTest, SignerSettersKeepPairsWhole)
     EXPECT_EQ(signer.addFileParamName("pic"), "pic");
     EXPECT_EQ(signer.init(), "1.0a");
     EXPECT_EQ(signer.fileParamNamesText(), "pic,file,image");
+}
+
+// Notes the most requests it ever saw in flight at once.
+class OverlapDetectingClient : public RecordingHttpClient {
+public:
+    http::HttpReply request(const base::Text& url, const base::Text& method, const base::Text& authorization) const override
+    {
+        const int inFlight = ++m_inFlight;
+        maxInFlight = std::max(maxInFlight.load(), inFlight);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http::HttpReply reply = RecordingHttpClient::request(url, method, authorization);
+        --m_inFlight;
+        return reply;
+    }
+
+    mutable std::atomic<int> maxInFlight {0};
+
+private:
+    mutable std::atomic<int> m_inFlight {0};
+};
+
+TEST(SessionConcurrencyTest, CallsFromSeveralThreadsNeverOverlap)
+{
+    OverlapDetectingClient transport;
+    MicroblogClient client(transport, kApiBase);
+    ASSERT_TRUE(client.create("key", "secret"));
+    ASSERT_TRUE(client.restoreSession("t", "ts"));
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&client] {
+            for (int call = 0; call < 10; ++call)
+                client.statusesUnread();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(transport.calls.size(), 41u);
+    EXPECT_EQ(transport.maxInFlight.load(), 1);
 }
 
 } // namespace
