@@ -61,7 +61,9 @@ int PendingLoadDialogWorkers()
 
 void StartImageSupport()
 {
-    ui::registerClass({ base::Text(kLoadDialogClass), LoadDialogProc, ui::CS_VREDRAW | ui::CS_HREDRAW, ui::Cursor::Arrow });
+    // The face colour of dialogs, as such windows are painted before they show their own picture.
+    constexpr ColorRef kButtonFace = 0xF0F0F0;
+    ui::registerClass({ base::Text(kLoadDialogClass), LoadDialogProc, ui::CS_VREDRAW | ui::CS_HREDRAW, ui::Cursor::Arrow, kButtonFace });
 }
 
 LResult LoadDialogProc(Window window, Message message, WParam wParam, LParam lParam)

@@ -3,6 +3,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messaging.h"
 #include "platform/ui/Windows.h"
+#include "skin/ControlProcs.h"
 #include "skin/LayeredForm.h"
 #include "skin/PropertyNames.h"
 
@@ -43,11 +44,12 @@ void PngForm::RefreshChildren() const
         const int type = ui::getProperty(child, kTypeProperty);
         if (!ui::hasProperty(child, kTypeProperty))
             continue;
-        // The procedure for ordinary windows paints the control itself; on a layered form the form
-        // paints it, so that procedure is taken out again.
+        // The procedure for ordinary windows paints the control itself from a cached background; on
+        // a layered form the form paints it, so that procedure and its cache go.
         if (ui::hasProperty(child, kWndProcProperty)) {
             ui::setWindowProcedure(child, ui::procedureFromValue(ui::getProperty(child, kWndProcProperty)));
             ui::removeProperty(child, kWndProcProperty);
+            ReleaseCache(child);
         }
         if (ui::hasProperty(child, kChildWndProcProperty))
             continue;

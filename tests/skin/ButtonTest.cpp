@@ -24,7 +24,11 @@ protected:
     }
 
     int state() const { return button.GetProperty(kDrawStateProperty); }
-    gfx::Argb shown() const { return screen.snapshotWindow(handle).pixel(20, 10); }
+    gfx::Argb shown()
+    {
+        screen.settle();
+        return screen.snapshotWindow(handle).pixel(20, 10);
+    }
 
     Window parent;
     Window handle;

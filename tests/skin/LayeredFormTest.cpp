@@ -39,9 +39,10 @@ protected:
         return child;
     }
 
-    const gfx::Surface& shown() const
+    const gfx::Surface& shown()
     {
         static const gfx::Surface kNothing;
+        screen.settle();
         const gfx::Surface* picture = screen.presentedPicture(formWindow);
         return picture ? *picture : kNothing;
     }
@@ -190,9 +191,16 @@ TEST_F(SkinForm, EditShowsItsSeeThroughBackBorderAndText)
     EXPECT_EQ(shown().pixel(10, 10), 0xFF84807B) << "border";
     EXPECT_EQ(shown().pixel(70, 30), 0xFF84807B) << "the border pen reaches one past the edit";
     EXPECT_EQ(shown().pixel(40, 20), 0x80FFFFFFu) << "half-transparent back";
-    const int before = opaquePixels(shown());
+    auto darkPixels = [](const gfx::Surface& s) {
+        int count = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                count += (s.pixel(x, y) & 0xFF) < 0x60 && (s.pixel(x, y) >> 24) != 0;
+        return count;
+    };
+    EXPECT_EQ(darkPixels(shown()), 0);
     ui::setWindowText(edit, "Hello");
-    EXPECT_GT(opaquePixels(shown()), before) << "text recomposes the form";
+    EXPECT_GT(darkPixels(shown()), 10) << "text recomposes the form, in the text colour";
 }
 
 TEST_F(SkinForm, CaretBlinksOnTheClockOverTheLastPicture)
@@ -229,6 +237,7 @@ TEST_F(SkinForm, CaretBlinksOnTheClockOverTheLastPicture)
     EXPECT_EQ(layeredFocus().focusedEdit, edit);
     ui::setFocus({});
     EXPECT_FALSE(layeredFocus().focusedForm);
+    screen.settle();
     const int presents = screen.presentCount(formWindow);
     screen.advance(kCaretPeriodMs * 3);
     EXPECT_EQ(screen.presentCount(formWindow), presents) << "no blinking without a focused edit";
