@@ -9,6 +9,9 @@
 
 namespace http {
 
+// The request head for a body of `bodyLength` bytes, ending in the blank line, in UTF-8.
+base::ByteSet multipartHead(const UploadAddress& address, std::size_t bodyLength);
+
 // Writes the request head and the form body of `fields` to `stream` in blocks of 1,440 bytes,
 // then reads the answer, at most `maxAnswerBytes`. The answer is read even when the peer stopped
 // taking the request early: it may have answered before it closed.

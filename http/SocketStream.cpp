@@ -5,6 +5,13 @@
 #include <algorithm>
 
 namespace http {
+namespace {
+
+// Small writes are gathered into sends of this size: one system call per small write costs more
+// than the whole transfer on a fast link.
+constexpr std::size_t kSendGather = 64 * 1024;
+
+} // namespace
 
 SocketStream::SocketStream(const platform::net::TransferLimits& limits)
     : m_limits(limits)
@@ -33,11 +40,21 @@ bool SocketStream::armTimeout()
 
 bool SocketStream::write(std::span<const std::uint8_t> bytes)
 {
-    return armTimeout() && m_socket.sendBytes(bytes);
+    m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
+    return m_pending.size() < kSendGather || flush();
+}
+
+bool SocketStream::flush()
+{
+    bool sent = m_pending.empty() || (armTimeout() && m_socket.sendBytes(m_pending));
+    m_pending.clear();
+    return sent;
 }
 
 std::optional<base::ByteSet> SocketStream::read(std::size_t maxBytes)
 {
+    // What a peer answers is worth reading even when it stopped taking the request early.
+    flush();
     if (!armTimeout())
         return std::nullopt;
     return m_socket.receiveBytes(maxBytes);

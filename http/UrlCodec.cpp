@@ -115,12 +115,18 @@ base::Text toGbkMarkingGaps(std::string_view utf8)
     return out;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 base::Text urlEncode(const base::Text& text)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string utf8 = base::gbkToUtf8Lossy(text);
+    // ASCII reads the same in GBK and UTF-8; most parameters are ASCII, and they skip the converter.
+    std::string utf8 = isAscii(text) ? text : base::gbkToUtf8Lossy(text);
     base::Text out;
     out.reserve(utf8.size() * 3);
     for (char c : utf8) {
@@ -139,9 +145,11 @@ base::Text urlEncode(const base::Text& text)
 base::Text urlDecode(const base::Text& text)
 {
     // Literal characters pass through as the characters they are in GBK.
-    auto utf8 = base::gbkToUtf8(text);
+    auto utf8 = isAscii(text) ? std::optional(text) : base::gbkToUtf8(text);
     auto decoded = decodeEscapes(utf8 ? *utf8 : base::gbkToUtf8Lossy(text));
-    return decoded ? toGbkMarkingGaps(*decoded) : base::Text();
+    if (!decoded)
+        return {};
+    return isAscii(*decoded) ? *decoded : toGbkMarkingGaps(*decoded);
 }
 
 } // namespace http

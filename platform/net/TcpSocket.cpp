@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -44,6 +45,7 @@ TcpSocket::~TcpSocket() { close(); }
 
 TcpSocket TcpSocket::adopt(int handle)
 {
+    fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) | O_NONBLOCK);
     TcpSocket socket;
     socket.m_handle = handle;
     return socket;
@@ -76,16 +78,19 @@ bool TcpSocket::connect(const std::string& address, int port, int timeoutMs)
     m_handle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (m_handle < 0)
         return false;
-    // Connect without blocking so the wait is bounded, then go back to blocking transfers.
-    int flags = fcntl(m_handle, F_GETFL);
-    fcntl(m_handle, F_SETFL, flags | O_NONBLOCK);
+    // The socket never blocks: every wait is a poll bounded by the time-out, and a transfer that
+    // can go on at once costs one system call.
+    fcntl(m_handle, F_SETFL, fcntl(m_handle, F_GETFL) | O_NONBLOCK);
     int rc = ::connect(m_handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer);
     bool connected = rc == 0 || (errno == EINPROGRESS && connectedWithin(m_handle, timeoutMs));
     if (!connected) {
         close();
         return false;
     }
-    fcntl(m_handle, F_SETFL, flags);
+    // Requests go out in small blocks; waiting to merge them would stall the last one on the peer's
+    // delayed acknowledgement.
+    int noDelay = 1;
+    setsockopt(m_handle, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     return true;
 }
 
@@ -101,21 +106,27 @@ void TcpSocket::setTimeout(int timeoutMs) { m_timeoutMs = std::max(0, timeoutMs)
 
 bool TcpSocket::waitFor(short events) const { return m_handle >= 0 && pollFor(m_handle, events, m_timeoutMs) > 0; }
 
+long TcpSocket::sendSome(std::span<const std::uint8_t> bytes)
+{
+    for (;;) {
+        ssize_t sent = ::send(m_handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent >= 0)
+            return sent;
+        if (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLOUT)))
+            continue;
+        return -1;
+    }
+}
+
 bool TcpSocket::sendText(std::string_view text)
 {
-    if (!waitFor(POLLOUT))
-        return false;
-    return ::send(m_handle, text.data(), text.size(), MSG_NOSIGNAL) > 0;
+    return m_handle >= 0 && sendSome({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) > 0;
 }
 
 bool TcpSocket::sendBytes(std::span<const std::uint8_t> bytes)
 {
     while (!bytes.empty()) {
-        if (!waitFor(POLLOUT))
-            return false;
-        ssize_t sent = ::send(m_handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
+        long sent = m_handle >= 0 ? sendSome(bytes) : -1;
         if (sent <= 0)
             return false;
         bytes = bytes.subspan(static_cast<std::size_t>(sent));
@@ -123,18 +134,26 @@ bool TcpSocket::sendBytes(std::span<const std::uint8_t> bytes)
     return true;
 }
 
+std::optional<std::size_t> TcpSocket::receiveInto(std::span<std::uint8_t> buffer)
+{
+    if (m_handle < 0)
+        return std::nullopt;
+    for (;;) {
+        ssize_t received = ::recv(m_handle, buffer.data(), buffer.size(), 0);
+        if (received >= 0)
+            return static_cast<std::size_t>(received);
+        if (errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLIN)))
+            return std::nullopt;
+    }
+}
+
 std::optional<std::vector<std::uint8_t>> TcpSocket::receiveBytes(std::size_t maxBytes)
 {
-    if (!waitFor(POLLIN))
-        return std::nullopt;
     std::vector<std::uint8_t> bytes(maxBytes);
-    ssize_t received;
-    do {
-        received = ::recv(m_handle, bytes.data(), bytes.size(), 0);
-    } while (received < 0 && errno == EINTR);
-    if (received < 0)
+    auto received = receiveInto(bytes);
+    if (!received)
         return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(received));
+    bytes.resize(*received);
     return bytes;
 }
 

@@ -44,6 +44,8 @@ public:
     // One receive of up to `maxBytes`: the bytes (none when the peer closed), or nothing on an error
     // or when no byte came within the time bound.
     std::optional<std::vector<std::uint8_t>> receiveBytes(std::size_t maxBytes = 2048);
+    // The same into `buffer`: the count received (0 when the peer closed), or nothing.
+    std::optional<std::size_t> receiveInto(std::span<std::uint8_t> buffer);
     // One receive of up to 1,024 bytes read as text up to its first NUL; nothing also when the peer closed.
     std::optional<std::string> receiveText();
 
@@ -54,6 +56,8 @@ public:
 
 private:
     bool waitFor(short events) const;
+    // One send, waiting while the socket's buffer is full: the count sent, or -1 on an error or time-out.
+    long sendSome(std::span<const std::uint8_t> bytes);
 
     int m_handle = -1;
     int m_timeoutMs = 60000;

@@ -68,7 +68,7 @@ TEST(MultipartBody, TextAndFilePartsInFieldOrder)
     std::string picture = pictureBytes(3000);
     std::string path = folder.write("C:\\a.jpg", picture);  // a colon and a backslash survive both decodings
     std::vector<base::Text> fields = {"status=%25E4%25B8%25AD", "pic=" + urlEncode(urlEncode(path))};
-    EXPECT_EQ(text(multipartBody(fields, isDefaultFileField)),
+    EXPECT_EQ(text(MultipartBody(fields, isDefaultFileField).joined()),
         textPart("status", "\xE4\xB8\xAD") + filePart("pic", picture) + kClosing);
 }
 
@@ -92,7 +92,7 @@ TEST(MultipartBody, FieldShapes)
         {"names compare exactly", {"Pic=a.jpg"}, isDefaultFileField, textPart("Pic", "a.jpg") + kClosing},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(text(multipartBody(c.fields, c.isFileField)), c.body) << c.what;
+        EXPECT_EQ(text(MultipartBody(c.fields, c.isFileField).joined()), c.body) << c.what;
 }
 
 TEST(UploadAddress, HostPortAndTarget)
@@ -156,4 +156,18 @@ TEST(MultipartUpload, WritesHeadThenBodyInBlocksOf1440)
     // The peer keeps the connection open after a counted answer: it still ends complete.
     EXPECT_EQ(text(answer.bytes), "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n<ok>");
     EXPECT_EQ(answer.end, AnswerEnd::Complete);
+}
+
+TEST(MultipartBody, PictureThatChangesSizeBeforeSendingIsNotSentWrongly)
+{
+    PictureFolder folder;
+    std::string path = folder.write("p.jpg", pictureBytes(100));
+    MultipartBody body({"pic=" + urlEncode(urlEncode(path))}, isDefaultFileField);
+    size_t counted = body.size();
+    for (size_t size : {50u, 150u}) {
+        folder.write("p.jpg", pictureBytes(size));
+        EXPECT_FALSE(body.writeTo([](auto) { return true; })) << size;
+        EXPECT_TRUE(body.joined().empty()) << size;
+        EXPECT_EQ(body.size(), counted);
+    }
 }
