@@ -13,6 +13,7 @@
 #include "skin/PngButton.h"
 #include "skin/PngEdit.h"
 #include "skin/PngForm.h"
+#include "tools/demo/DemoStage.h"
 
 #include <cstdio>
 #include <filesystem>
