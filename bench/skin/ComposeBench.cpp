@@ -46,6 +46,7 @@ void composeDockForm(benchmark::State& state)
     form.SetBackImage(asset("dock_back.png"));
     for (auto _ : state)
         skin::ComposeForm(window, skin::ComposeMode::Present);
+    screen.settle();
     if (!screen.presentedPicture(window))
         state.SkipWithError("nothing was presented");
 }
