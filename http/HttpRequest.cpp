@@ -1,10 +1,10 @@
 #include "http/HttpRequest.h"
 
 #include "base/Encoding.h"
+#include "http/HeaderText.h"
 #include "http/TransferSettings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string_view>
 
@@ -14,22 +14,6 @@ namespace {
 using platform::net::TransferError;
 
 constexpr int kNamedProxy = 2;
-
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The charset parameter of a Content-Type value, without quotes; empty when there is none.
 std::string charsetOf(std::string_view contentType)

@@ -32,14 +32,7 @@ bool TcpListener::listen(const std::string& address, int port)
     return true;
 }
 
-int TcpListener::port() const
-{
-    sockaddr_in local {};
-    socklen_t length = sizeof local;
-    if (m_handle < 0 || getsockname(m_handle, reinterpret_cast<sockaddr*>(&local), &length) != 0)
-        return 0;
-    return ntohs(local.sin_port);
-}
+int TcpListener::port() const { return TcpSocket::localPortOf(m_handle); }
 
 std::optional<TcpSocket> TcpListener::accept(int timeoutMs)
 {

@@ -166,11 +166,11 @@ std::optional<std::string> TcpSocket::receiveText()
     return text.substr(0, text.find('\0'));
 }
 
-int TcpSocket::localPort() const
+int TcpSocket::localPortOf(int handle)
 {
     sockaddr_in local {};
     socklen_t length = sizeof local;
-    if (m_handle < 0 || getsockname(m_handle, reinterpret_cast<sockaddr*>(&local), &length) != 0)
+    if (handle < 0 || getsockname(handle, reinterpret_cast<sockaddr*>(&local), &length) != 0)
         return 0;
     return ntohs(local.sin_port);
 }

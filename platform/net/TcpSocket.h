@@ -50,7 +50,9 @@ public:
     std::optional<std::string> receiveText();
 
     // The local port of the connection, 0 when there is none.
-    int localPort() const;
+    int localPort() const { return localPortOf(m_handle); }
+    // The local port a socket handle of the system is bound to, 0 when none or not a socket.
+    static int localPortOf(int handle);
     // Without waiting: kReadable when a receive would not block, kNotReadable otherwise, kPollError on an error.
     std::uint8_t poll() const;
 

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-std::string text(const base::ByteSet& bytes) { return std::string(bytes.begin(), bytes.end()); }
+using http::test::asText;
 
 } // namespace
 
@@ -36,7 +36,7 @@ TEST_F(HttpClientRequest, SendsTheThreeHeadersAndNoBody)
 {
     serve(LoopbackServer::answering(LoopbackServer::okAnswer("<ok/>")));
     HttpReply reply = request(server().url("/statuses/unread.xml?a=1"), "GET", "OAuth oauth_nonce=\"1\"");
-    EXPECT_EQ(text(reply.body), "<ok/>");
+    EXPECT_EQ(asText(reply.body), "<ok/>");
     EXPECT_EQ(reply.text, "<ok/>");
     std::string sent = received();
     EXPECT_THAT(sent, testing::StartsWith("GET /statuses/unread.xml?a=1 HTTP/1.1\r\n"));
@@ -98,7 +98,7 @@ TEST_F(HttpClientRequest, TextIsTheBodyInGbkFromTheDeclaredCharset)
     for (const auto& c : cases) {
         serve(LoopbackServer::answering(LoopbackServer::okAnswer(c.body, c.contentType)));
         HttpReply reply = request(server().url("/t"));
-        EXPECT_EQ(text(reply.body), c.body) << c.contentType;
+        EXPECT_EQ(asText(reply.body), c.body) << c.contentType;
         EXPECT_EQ(reply.text, zhongGbk) << c.contentType;
     }
 }
@@ -112,12 +112,7 @@ TEST_F(HttpClientRequest, ErrorPagesComeBackLikeAnyAnswer)
 TEST_F(HttpClientRequest, BadAnswersGiveAnEmptyOrPartialReplyQuickly)
 {
     const std::string binary("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF", 17);
-    struct Case {
-        const char* what;
-        LoopbackServer::Handler handler;
-        std::string body;
-    };
-    const Case cases[] = {
+    expectBodiesWithinBound({
         {"closed without a byte", [](auto&, auto&, auto&) {}, ""},
         {"binary body", LoopbackServer::answering(LoopbackServer::okAnswer(binary)), binary},
         {"cut off midway", LoopbackServer::answering("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial"), "partial"},
@@ -132,14 +127,7 @@ TEST_F(HttpClientRequest, BadAnswersGiveAnEmptyOrPartialReplyQuickly)
             },
             "done"},
         {"chunked", LoopbackServer::answering("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2;x=y\r\nde\r\n0\r\n\r\n"), "abcde"},
-    };
-    for (const auto& c : cases) {
-        serve(c.handler);
-        HttpReply reply;
-        auto took = millisecondsOf([&] { reply = request(server().url("/bad")); });
-        EXPECT_EQ(text(reply.body), c.body) << c.what;
-        EXPECT_LT(took, kTransferTimeoutMs + 1000) << c.what;
-    }
+    }, [&](LoopbackServer& server) { return request(server.url("/bad")); });
 }
 
 TEST_F(HttpClientRequest, AnswersPastTheCapStopAtIt)
@@ -159,10 +147,7 @@ TEST_F(HttpClientRequest, AnswersPastTheCapStopAtIt)
 
 TEST_F(HttpClientRequest, UnreachableHostsGiveAnEmptyReply)
 {
-    serve(LoopbackServer::answering(""));
-    std::string closedPort = server().url("/");
-    serve(LoopbackServer::answering(""));  // the first server is gone: its port is closed
-    for (const std::string& url : {std::string("http://no-such-host.invalid/x"), closedPort, std::string("ftp://127.0.0.1/x"), std::string("")})
+    for (const std::string& url : {std::string("http://no-such-host.invalid/x"), closedPortUrl("/"), std::string("ftp://127.0.0.1/x"), std::string("")})
         EXPECT_TRUE(request(url).empty()) << url;
 }
 

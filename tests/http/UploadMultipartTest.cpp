@@ -17,17 +17,13 @@ protected:
         NetworkFixture::TearDown();
     }
 
-    // Serves `handler` and makes its address the API base.
-    void serveApi(LoopbackServer::Handler handler)
-    {
-        serve(std::move(handler));
-        setenv("NIMDESK_API_BASE", server().url("/").c_str(), 1);
-    }
+    // Each server's address is the API base.
+    void served(LoopbackServer& server) override { setenv("NIMDESK_API_BASE", server.url("/").c_str(), 1); }
 
     HttpReply upload(const std::string& url) { return HttpClient().uploadMultipart(url, {"status=%25E4%25B8%25AD"}); }
 };
 
-std::string text(const base::ByteSet& bytes) { return std::string(bytes.begin(), bytes.end()); }
+using http::test::asText;
 
 } // namespace
 
@@ -35,14 +31,14 @@ TEST_F(UploadMultipart, PostsToTheHostAndPortOfTheAddressAndReadsTheWholeAnswer)
 {
     std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n<status>\xE4\xB8\xAD</status>";
     answer.replace(answer.find("12"), 2, std::to_string(answer.size() - answer.find("<status>")));
-    serveApi([answer](platform::net::TcpSocket& peer, auto&, LoopbackServer& server) {
+    serve([answer](platform::net::TcpSocket& peer, auto&, LoopbackServer& server) {
         peer.sendText(answer);
         server.holdUntilStopped();  // keeps the connection open: the announced length ends the answer
     });
     HttpReply reply;
     auto took = millisecondsOf([&] { reply = upload(server().url("/statuses/upload.xml?source=1")); });
     EXPECT_LT(took, kTransferTimeoutMs / 2);
-    EXPECT_EQ(text(reply.body), answer);
+    EXPECT_EQ(asText(reply.body), answer);
     EXPECT_EQ(reply.text, answer.substr(0, answer.find("<status>")) + "<status>\xD6\xD0</status>");
 
     auto requests = server().requests();
@@ -57,18 +53,13 @@ TEST_F(UploadMultipart, PostsToTheHostAndPortOfTheAddressAndReadsTheWholeAnswer)
 
 TEST_F(UploadMultipart, ChunkedAnswersArriveDecoded)
 {
-    serveApi(LoopbackServer::answering("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n<ok>\r\n5\r\n</ok>\r\n0\r\n\r\n"));
+    serve(LoopbackServer::answering("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n<ok>\r\n5\r\n</ok>\r\n0\r\n\r\n"));
     EXPECT_EQ(upload(server().url("/up")).text, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n<ok></ok>");
 }
 
 TEST_F(UploadMultipart, FailuresGiveAnEmptyOrPartialReplyWithinTheBound)
 {
-    struct Case {
-        const char* what;
-        LoopbackServer::Handler handler;
-        std::string body;
-    };
-    const Case cases[] = {
+    expectBodiesWithinBound({
         {"closes without answering", [](auto&, auto&, auto&) {}, ""},
         {"never answers", [](auto&, auto&, LoopbackServer& server) { server.holdUntilStopped(); }, ""},
         {"answers without a length and stays", [](platform::net::TcpSocket& peer, auto&, LoopbackServer& server) {
@@ -78,21 +69,11 @@ TEST_F(UploadMultipart, FailuresGiveAnEmptyOrPartialReplyWithinTheBound)
             "HTTP/1.1 200 OK\r\n\r\n<partial"},
         {"cut off midway", LoopbackServer::answering("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n<cut"),
             "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n<cut"},
-    };
-    for (const auto& c : cases) {
-        serveApi(c.handler);
-        HttpReply reply;
-        auto took = millisecondsOf([&] { reply = upload(server().url("/up")); });
-        EXPECT_EQ(text(reply.body), c.body) << c.what;
-        EXPECT_LT(took, kTransferTimeoutMs + 1000) << c.what;
-    }
+    }, [&](LoopbackServer& server) { return upload(server.url("/up")); });
 }
 
 TEST_F(UploadMultipart, UnreachableAddressesGiveAnEmptyReply)
 {
-    serveApi(LoopbackServer::answering(""));
-    std::string closedPort = server().url("/up");
-    serveApi(LoopbackServer::answering(""));
-    for (const std::string& url : {std::string("http://no-such-host.invalid/up"), closedPort, std::string("not a url"), std::string("")})
+    for (const std::string& url : {std::string("http://no-such-host.invalid/up"), closedPortUrl("/up"), std::string("not a url"), std::string("")})
         EXPECT_TRUE(upload(url).empty()) << url;
 }
