@@ -2,6 +2,7 @@
 
 #include "base/ServiceSettings.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -17,9 +18,13 @@ struct HeaderListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+// What curl reads from the socket at a time; handed on in blocks of the caller's size.
+constexpr long kReceiveBufferSize = 64 * 1024;
+
 struct Transfer {
     CURL* handle { nullptr };
     BodySink* sink { nullptr };
+    std::size_t blockSize { 0 };
     bool begun { false };
     bool stopped { false };
 
@@ -41,10 +46,16 @@ size_t receive(char* data, size_t size, size_t count, void* context)
 {
     auto* transfer = static_cast<Transfer*>(context);
     size_t bytes = size * count;
-    if ((!transfer->begun && !transfer->begin())
-        || !transfer->sink->block({reinterpret_cast<const std::uint8_t*>(data), bytes})) {
+    if (!transfer->begun && !transfer->begin()) {
         transfer->stopped = true;
         return 0; // makes curl abort the transfer
+    }
+    for (size_t at = 0; at < bytes; at += transfer->blockSize) {
+        size_t length = std::min(transfer->blockSize, bytes - at);
+        if (!transfer->sink->block({reinterpret_cast<const std::uint8_t*>(data) + at, length})) {
+            transfer->stopped = true;
+            return 0;
+        }
     }
     return bytes;
 }
@@ -86,7 +97,7 @@ GetResult CurlGetter::get(const std::string& address, const std::vector<std::str
         headers.release();
         headers.reset(extended);
     }
-    Transfer transfer { handle.get(), &sink };
+    Transfer transfer { handle.get(), &sink, std::max<std::size_t>(blockSize, 1) };
     CURL* h = handle.get();
     curl_easy_setopt(h, CURLOPT_URL, address.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
@@ -95,7 +106,7 @@ GetResult CurlGetter::get(const std::string& address, const std::vector<std::str
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(blockSize));
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_connectTimeoutMs));
     // A stalled transfer counts as broken off; a slow but moving one may take as long as it needs.
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);

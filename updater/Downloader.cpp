@@ -9,6 +9,8 @@ namespace {
 using platform::files::File;
 
 constexpr int kStatusOk = 200;
+// Blocks are gathered up to this size before they go to the disk, to spare system calls.
+constexpr std::size_t kWriteBatchSize = 256 * 1024;
 
 bool isRefusal(int status)
 {
@@ -35,6 +37,7 @@ public:
             return false;
         if (m_resume && status == kStatusOk) {
             // The range was ignored and the whole file is coming: start the file again.
+            m_pending.clear();
             if (!m_file.truncate()) {
                 m_writeFailed = true;
                 return false;
@@ -48,10 +51,9 @@ public:
 
     bool block(std::span<const std::uint8_t> bytes) override
     {
-        if (!m_file.write(bytes)) {
-            m_writeFailed = true;
+        m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
+        if (m_pending.size() >= kWriteBatchSize && !flush())
             return false;
-        }
         m_total += bytes.size();
         DownloadProgress report;
         report.contentLength = m_contentLength.value_or(0);
@@ -63,6 +65,15 @@ public:
         if (m_progress)
             m_progress(report);
         return true;
+    }
+
+    // Writes what is gathered; false (and remembered) when the disk refuses.
+    bool flush()
+    {
+        bool written = m_file.write(m_pending);
+        m_pending.clear();
+        m_writeFailed = m_writeFailed || !written;
+        return written;
     }
 
     int status() const { return m_status; }
@@ -86,6 +97,7 @@ private:
     std::uint64_t m_total { 0 };
     std::uint64_t m_startTick { 0 };
     bool m_writeFailed { false };
+    std::vector<std::uint8_t> m_pending;
 };
 
 } // namespace
@@ -125,6 +137,8 @@ AttemptResult Downloader::download(const std::string& address, const std::string
     }
     FileSink sink(*file, offset, resume, m_progress);
     GetResult result = m_getter.get(address, requestHeaders(resume, offset), kDownloadBlockSize, sink);
+    // What arrived before a cut stays in the file, for the next attempt to resume after it.
+    sink.flush();
     bool closed = file->close();
     attempt.localFailure = sink.writeFailed() || !closed;
     attempt.complete = result == GetResult::Complete && closed;

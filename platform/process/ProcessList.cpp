@@ -99,16 +99,32 @@ bool terminateProcess(int id)
     return id > 0 && kill(static_cast<pid_t>(id), SIGKILL) == 0;
 }
 
-bool startProgram(const std::string& programPath, const std::vector<std::string>& arguments)
+namespace {
+
+std::vector<char*> argumentVector(const std::string& programPath, const std::vector<std::string>& arguments)
 {
-    if (access(programPath.c_str(), X_OK) != 0)
-        return false;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programPath.c_str()));
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
 
+} // namespace
+
+bool replaceProgram(const std::string& programPath, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv = argumentVector(programPath, arguments);
+    execv(programPath.c_str(), argv.data());
+    return false;
+}
+
+bool startProgram(const std::string& programPath, const std::vector<std::string>& arguments)
+{
+    if (access(programPath.c_str(), X_OK) != 0)
+        return false;
+    std::vector<char*> argv = argumentVector(programPath, arguments);
     posix_spawnattr_t attributes;
     if (posix_spawnattr_init(&attributes) != 0)
         return false;

@@ -33,4 +33,8 @@ bool terminateProcess(int id);
 // False when the program could not be started.
 bool startProgram(const std::string& programPath, const std::vector<std::string>& arguments = {});
 
+// Replaces the calling process's program with `programPath` (same process id, same environment;
+// descriptors marked close-on-exec are closed). Returns only when that fails, with false.
+bool replaceProgram(const std::string& programPath, const std::vector<std::string>& arguments = {});
+
 } // namespace platform::process

@@ -1,29 +1,34 @@
 // The updater program: started by the box without arguments (any given are ignored), it checks the
 // published manifest, downloads and verifies the new program file, replaces the box and restarts it.
-#include "platform/files/FileLock.h"
-#include "updater/HttpGetter.h"
-#include "updater/UpdateJob.h"
-#include "updater/UpdateSettings.h"
-#include "updater/app/ConsoleView.h"
+// When a display may be there it becomes its windowed form, `update-window` beside it, in the same
+// process; otherwise it does the job without the toolkit loaded, reporting on standard error.
+#include "platform/process/ProcessList.h"
+#include "updater/app/UpdateProgram.h"
 
-#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+namespace {
+
+bool displayMayOpen()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* headless = std::getenv("NIMDESK_HEADLESS");
+    return display && *display && !(headless && std::string(headless) == "1");
+}
+
+} // namespace
 
 int main()
 {
     updater::UpdateSettings settings = updater::UpdateSettings::forThisProgram();
     if (settings.runDirectory.empty())
         return 1;
-    // One updater per installation: a second one, started while the first works, leaves at once.
-    auto lock = platform::files::FileLock::tryAcquire(settings.runDirectory + "/update.lock");
-    if (!lock) {
-        std::fprintf(stderr, "update: another updater is running (or the run directory is not writable)\n");
+    // Returns only when the windowed form is missing or cannot run.
+    if (displayMayOpen())
+        platform::process::replaceProgram(settings.runDirectory + "/update-window");
+    auto lock = updater::claimInstallation(settings);
+    if (!lock)
         return 0;
-    }
-    updater::ConsoleView view;
-    auto getter = updater::makeCurlGetter();
-    updater::UpdateOutcome outcome = updater::runUpdate(settings, *getter, view);
-    std::fprintf(stderr, "update: %.*s\n", static_cast<int>(updater::describe(outcome).size()), updater::describe(outcome).data());
-    bool fine = outcome == updater::UpdateOutcome::Installed || outcome == updater::UpdateOutcome::NothingToDo;
-    return fine ? 0 : 1;
+    return updater::finish(updater::runHeadless(settings));
 }

@@ -1,0 +1,43 @@
+// The updater's download of one large file over loopback, as the install runs it: 10,240-byte
+// blocks, a progress report per block. run.sh compares its time with curl's on the same file.
+#include "updater/CurlGetter.h"
+#include "updater/Downloader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void updaterDownload(benchmark::State& state)
+{
+    const char* address = std::getenv("UPDATE_BENCH_URL");
+    const char* target = std::getenv("UPDATE_BENCH_OUT");
+    if (!address || !target) {
+        state.SkipWithError("UPDATE_BENCH_URL and UPDATE_BENCH_OUT name the file and where to put it");
+        return;
+    }
+    updater::CurlGetter getter(10000, 60000);
+    std::uint64_t reported = 0;
+    updater::Downloader downloader(getter, [&](const updater::DownloadProgress& progress) {
+        reported = progress.wholeSize == 0 ? 0 : progress.total * 100 / progress.wholeSize;
+    });
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        auto attempt = downloader.download(address, target, 0, false);
+        if (!attempt.complete || !attempt.wholeLength) {
+            state.SkipWithError("the download did not complete");
+            return;
+        }
+        bytes += *attempt.wholeLength;
+    }
+    benchmark::DoNotOptimize(reported);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+BENCHMARK(updaterDownload)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
