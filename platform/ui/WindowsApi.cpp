@@ -1,12 +1,12 @@
 // The window functions callers use, over the running desktop.
 #include "platform/ui/CurrentDesktop.h"
+#include "platform/ui/InternTable.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Messaging.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/Windows.h"
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace platform::ui {
@@ -286,14 +286,9 @@ WindowProcedure getWindowProcedure(Window window)
 
 namespace {
 
-struct ProcedureTable {
-    std::mutex mutex;
-    std::vector<WindowProcedure> procedures;
-};
-
-ProcedureTable& procedureTable()
+InternTable<WindowProcedure>& procedureTable()
 {
-    static ProcedureTable table;
+    static InternTable<WindowProcedure> table;
     return table;
 }
 
@@ -301,23 +296,12 @@ ProcedureTable& procedureTable()
 
 std::int32_t procedureToValue(WindowProcedure procedure)
 {
-    if (!procedure)
-        return 0;
-    ProcedureTable& table = procedureTable();
-    std::lock_guard lock(table.mutex);
-    auto found = std::find(table.procedures.begin(), table.procedures.end(), procedure);
-    if (found == table.procedures.end())
-        found = table.procedures.insert(table.procedures.end(), procedure);
-    return static_cast<std::int32_t>(found - table.procedures.begin()) + 1;
+    return procedure ? procedureTable().intern(procedure) : 0;
 }
 
 WindowProcedure procedureFromValue(std::int32_t value)
 {
-    ProcedureTable& table = procedureTable();
-    std::lock_guard lock(table.mutex);
-    if (value <= 0 || static_cast<std::size_t>(value) > table.procedures.size())
-        return nullptr;
-    return table.procedures[static_cast<std::size_t>(value) - 1];
+    return procedureTable().find(value).value_or(nullptr);
 }
 
 bool setProperty(Window window, std::string_view name, std::int32_t value)

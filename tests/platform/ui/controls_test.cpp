@@ -1,4 +1,4 @@
-// The web-view placeholder, the tooltip, the picture control and the tray icon.
+// The web-view placeholder, the tooltip, the animated picture and the tray icon.
 #include "UiFixture.h"
 
 #include "base/GbkLiteral.h"
@@ -90,4 +90,32 @@ TEST_F(ControlsTest, TrayIconClicksArriveAsTheOwnersCallbackMessage)
     EXPECT_EQ(received(ui::WM_USER + 9)[0].lParam, static_cast<ui::LParam>(ui::WM_RBUTTONUP));
     ui::destroyWindow(top);
     EXPECT_FALSE(screen.trayTip(top).has_value());
+}
+
+TEST_F(ControlsTest, PictureAdvancesItsFramesOnTheClockAndCanBeHeld)
+{
+    const platform::gfx::Image animation = platform::gfx::Image::load(std::string(NIMDESK_SOURCE_DIR) + "/assets/loading.gif");
+    ASSERT_GT(animation.frameCount(), 2);
+    const ui::Window top = topLevel(0, 0, 200, 200);
+    const ui::Window picture = child(top, ui::kPictureClass.data(), 0, 0, 200, 200);
+    ui::sendMessage(picture, ui::PCM_SETIMAGE, 0, reinterpret_cast<ui::LParam>(&animation));
+    screen.settle();
+    const int presentsBefore = screen.presentCount(top);
+    EXPECT_EQ(ui::sendMessage(picture, ui::PCM_GETFRAME), 0);
+
+    int elapsed = 0;
+    for (int frame = 1; frame < animation.frameCount(); ++frame) {
+        const int delay = std::max(animation.frameDelayMs(frame - 1), 20);
+        screen.advance(static_cast<std::uint64_t>(delay));
+        elapsed += delay;
+        EXPECT_EQ(ui::sendMessage(picture, ui::PCM_GETFRAME), frame) << "after " << elapsed << " ms";
+    }
+    EXPECT_GT(screen.presentCount(top), presentsBefore);
+
+    ui::sendMessage(picture, ui::PCM_SETANIMATE, 0);
+    const ui::LResult held = ui::sendMessage(picture, ui::PCM_GETFRAME);
+    screen.advance(5000);
+    EXPECT_EQ(ui::sendMessage(picture, ui::PCM_GETFRAME), held);
+    ui::destroyWindow(picture);
+    screen.advance(5000); // its frame timer went with it
 }
