@@ -73,6 +73,7 @@ LResult LoadDialogProc(Window window, Message message, WParam wParam, LParam lPa
             stopWorker(worker);
         if (const ImageHandle image = ui::getProperty(window, kImageProperty))
             gfx::ImageTable::remove(image);
+        // "Zodev_Stream" needs nothing: a decoded picture owns its pixels, no bytes are kept for it.
         return ui::defWindowProcedure(window, message, wParam, lParam);
     }
     if (message == ui::WM_LBUTTONDOWN) {
