@@ -33,7 +33,15 @@ base::Text makeMarker(std::string_view data)
 
 void extractCdata(base::Text& data, std::string_view marker, std::vector<base::ByteSet>& store)
 {
-    std::size_t start = data.find(kSectionStart);
+    // Markup is full of "<", which a plain find would stop at every time; "!" is rare.
+    auto findStart = [&](std::size_t from) {
+        for (std::size_t bang = data.find('!', from + 1); bang != base::Text::npos; bang = data.find('!', bang + 1)) {
+            if (data.compare(bang - 1, kSectionStart.size(), kSectionStart) == 0)
+                return bang - 1;
+        }
+        return base::Text::npos;
+    };
+    std::size_t start = findStart(0);
     if (start == base::Text::npos)
         return;
     // Built in one pass: replacing in place would move the tail once per section.
@@ -53,7 +61,7 @@ void extractCdata(base::Text& data, std::string_view marker, std::vector<base::B
         result += std::to_string(store.size());
         result += '.';
         copied = end + kSectionEnd.size();
-        start = data.find(kSectionStart, copied);
+        start = findStart(copied);
     }
     result.append(data, copied);
     data = std::move(result);

@@ -4,6 +4,7 @@
 #include "xml/TagParser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace xml {
@@ -26,6 +27,23 @@ std::size_t nextSplit(std::string_view data, std::size_t start, bool quoteAware,
     return data.size();
 }
 
+// piece.rfind('>'), eight bytes at a time: a piece usually ends in a long run of text.
+std::size_t lastAngleClose(std::string_view piece)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::size_t end = piece.size();
+    while (end >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, piece.data() + end - 8, 8);
+        std::uint64_t matches = eight ^ (kOnes * '>');
+        if ((matches - kOnes) & ~matches & kHighs)
+            break;
+        end -= 8;
+    }
+    return piece.substr(0, end).rfind('>');
+}
+
 } // namespace
 
 DocumentParser::DocumentParser(std::string_view marker, const std::vector<base::ByteSet>& cdataStore, bool quoteAwareSplit)
@@ -38,6 +56,9 @@ DocumentParser::DocumentParser(std::string_view marker, const std::vector<base::
 bool DocumentParser::parse(std::string_view data, std::vector<XmlNode>& nodes, int& root)
 {
     m_open.assign(1, XmlNode {});
+    m_depth = 1;
+    m_openChildren.clear();
+    m_childrenStart.assign(1, 0);
     m_counter = 0;
     nodes.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '<')) / 2 + 1);
     std::size_t quotes = 0;
@@ -52,15 +73,16 @@ bool DocumentParser::parse(std::string_view data, std::vector<XmlNode>& nodes, i
     }
     // Elements still open are dropped; the last one to close is the root.
     m_open.clear();
+    m_depth = 0;
     root = m_counter;
     return true;
 }
 
 bool DocumentParser::handlePiece(std::string_view piece, std::vector<XmlNode>& nodes)
 {
-    if (isBlank(piece) || piece.front() == '?' || piece.front() == '!')
+    if (piece.empty() || (isBlankByte(piece.front()) && isBlank(piece)) || piece.front() == '?' || piece.front() == '!')
         return true;
-    std::size_t tagEnd = piece.rfind('>');
+    std::size_t tagEnd = lastAngleClose(piece);
     if (tagEnd == std::string_view::npos)
         return false;
     bool closing = piece.front() == '/';
@@ -76,17 +98,23 @@ bool DocumentParser::handlePiece(std::string_view piece, std::vector<XmlNode>& n
 
 bool DocumentParser::closeElement(std::string_view piece, std::vector<XmlNode>& nodes)
 {
-    if (m_open.size() < 2 || !closingTagNames(piece, m_open.back().name))
+    if (m_depth < 2 || !closingTagNames(piece, top().name))
         return false;
-    XmlNode& element = m_open.back();
+    XmlNode& element = top();
     element.number = ++m_counter;
-    m_open[m_open.size() - 2].children.push_back(m_counter);
+    auto childrenStart = m_openChildren.begin() + static_cast<std::ptrdiff_t>(m_childrenStart.back());
+    if (childrenStart != m_openChildren.end()) {
+        element.children.assign(childrenStart, m_openChildren.end());
+        m_openChildren.erase(childrenStart, m_openChildren.end());
+    }
+    m_openChildren.push_back(m_counter); // now in the run of the element below
     for (int child : element.children)
         nodes[static_cast<std::size_t>(child) - 1].parent = m_counter;
     if (isBlank(element.value))
         element.value.clear();
     nodes.push_back(std::move(element));
-    m_open.pop_back();
+    --m_depth;
+    m_childrenStart.pop_back();
     return true;
 }
 
@@ -96,18 +124,29 @@ bool DocumentParser::addSelfClosing(std::string_view tag, std::vector<XmlNode>& 
     if (!parseTag(tag, element))
         return false;
     element.number = ++m_counter;
-    m_open.back().children.push_back(m_counter);
+    m_openChildren.push_back(m_counter);
     nodes.push_back(std::move(element));
     return true;
 }
 
 bool DocumentParser::openElement(std::string_view tag, std::string_view text)
 {
-    XmlNode& element = m_open.emplace_back();
+    if (m_depth == m_open.size())
+        m_open.emplace_back();
+    XmlNode& element = m_open[m_depth++];
+    // A reused record was moved from when its element closed; make sure it is blank.
+    element.name.clear();
+    element.value.clear();
+    element.attributes.clear();
+    element.children.clear();
+    m_childrenStart.push_back(m_openChildren.size());
     if (!parseTag(tag, element))
         return false;
-    element.value = text;
-    restoreCdata(element.value, m_marker, m_cdataStore);
+    // A value of only whitespace ends up empty when the element closes; skip copying it.
+    if (!isBlank(text)) {
+        element.value = text;
+        restoreCdata(element.value, m_marker, m_cdataStore);
+    }
     return true;
 }
 

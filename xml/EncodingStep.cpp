@@ -65,13 +65,12 @@ base::Text declaredEncoding(std::string_view data)
     return name;
 }
 
-void convertEncoding(base::Text& data, bool convertOtherEncodings)
+base::Text convertEncoding(std::string_view data, bool convertOtherEncodings)
 {
     base::Text name = declaredEncoding(data);
-    if (name == "gb2312")
-        return;
-    if (name == "utf-8" || convertOtherEncodings)
-        data = Utf8ToGbkConverter::instance().convert(data);
+    if (name != "gb2312" && (name == "utf-8" || convertOtherEncodings))
+        return Utf8ToGbkConverter::instance().convert(data);
+    return base::Text(data);
 }
 
 } // namespace xml

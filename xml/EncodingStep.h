@@ -12,8 +12,9 @@ namespace xml {
 // Empty when there is no "?>" behind it.
 base::Text declaredEncoding(std::string_view data);
 
-// Converts `data` from UTF-8 to GBK when it declares "utf-8", or declares anything but
-// "gb2312" and `convertOtherEncodings` is set. The declaration itself stays as written.
-void convertEncoding(base::Text& data, bool convertOtherEncodings);
+// `data` as GBK text: converted from UTF-8 when it declares "utf-8", or declares anything but
+// "gb2312" and `convertOtherEncodings` is set; else the bytes as they are. The declaration
+// itself stays as written.
+base::Text convertEncoding(std::string_view data, bool convertOtherEncodings);
 
 } // namespace xml

@@ -34,7 +34,11 @@ void deleteRunsBesideEquals(base::Text& text, char blank, bool before)
 
 void normaliseEquals(base::Text& text)
 {
-    if (text.find('=') == base::Text::npos)
+    // Usually no "=" has whitespace beside it, and then no pass would change anything.
+    bool blankBesideEquals = false;
+    for (std::size_t at = text.find('='); at != base::Text::npos && !blankBesideEquals; at = text.find('=', at + 1))
+        blankBesideEquals = (at > 0 && isBlankByte(text[at - 1])) || (at + 1 < text.size() && isBlankByte(text[at + 1]));
+    if (!blankBesideEquals)
         return;
     for (bool before : {true, false}) {
         for (char blank : {' ', '\t', '\r', '\n'})
@@ -56,7 +60,11 @@ bool isBlank(std::string_view text)
 
 bool parseTag(std::string_view tag, XmlNode& node)
 {
-    // Most tags carry no attribute; they need no normalised copy.
+    // Most tags are a bare name: no whitespace means nothing to normalise and a single token.
+    if (std::none_of(tag.begin(), tag.end(), isBlankByte)) {
+        node.name = tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag;
+        return true;
+    }
     base::Text normalised;
     if (tag.find('=') != std::string_view::npos) {
         normalised = tag;
@@ -95,9 +103,18 @@ bool parseTag(std::string_view tag, XmlNode& node)
 
 bool closingTagNames(std::string_view piece, std::string_view name)
 {
+    auto deleted = [](char byte) { return isBlankByte(byte) || byte == '/' || byte == '>'; };
+    // The usual end tag "/name>" followed by whitespace needs no byte-by-byte deletion, as long
+    // as the name itself holds no byte that deletion would drop.
+    if (piece.size() > name.size() + 1 && piece.compare(1, name.size(), name) == 0 && piece[name.size() + 1] == '>'
+        && std::none_of(name.begin(), name.end(), deleted)) {
+        std::string_view rest = piece.substr(name.size() + 2);
+        if (std::all_of(rest.begin(), rest.end(), deleted))
+            return true;
+    }
     std::size_t matched = 0;
     for (char byte : piece) {
-        if (isBlankByte(byte) || byte == '/' || byte == '>')
+        if (deleted(byte))
             continue;
         if (matched == name.size() || name[matched] != byte)
             return false;

@@ -2,6 +2,8 @@
 
 #include "base/Encoding.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +15,8 @@ bool isAscii(unsigned char byte) { return byte < 0x80; }
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Decodes one well-formed two- or three-byte sequence at the start of `run`; returns its length,
-// or 0 for anything else (invalid, overlong, surrogate, four-byte), which base then handles.
-std::size_t decodeBmp(std::string_view run, char32_t& codePoint)
+// or 0 for anything else (invalid, overlong, surrogate, four-byte: none of them is in GBK).
+inline std::size_t decodeBmp(std::string_view run, char32_t& codePoint)
 {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(run[i]); };
     unsigned char lead = byte(0);
@@ -28,6 +30,17 @@ std::size_t decodeBmp(std::string_view run, char32_t& codePoint)
         bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
         return overlong || surrogate ? 0 : 3;
     }
+    return 0;
+}
+
+// The table form of one GBK character, or 0 when `gbk` is not one.
+std::uint16_t tableCode(std::string_view gbk)
+{
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(gbk[at]); };
+    if (gbk.size() == 1 && byte(0) >= 0x80)
+        return byte(0);
+    if (gbk.size() == 2 && byte(0) >= 0x81 && byte(0) <= 0xFE && byte(1) >= 0x40 && byte(1) <= 0xFE)
+        return static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
     return 0;
 }
 
@@ -74,7 +87,7 @@ const Utf8ToGbkConverter& Utf8ToGbkConverter::instance()
 // Built from base's strict conversions, each answering a batch of characters joined by "\n"
 // (never part of a GBK character); a batch that fails is halved until the culprits stand alone.
 // First every double-byte GBK code is decoded, then each character found is encoded back, so the
-// table holds exactly what base would answer. Characters outside it are left to base at load time.
+// table holds exactly what base would answer. Other characters are asked about when first met.
 Utf8ToGbkConverter::Utf8ToGbkConverter()
 {
     std::vector<std::string> codes;
@@ -95,58 +108,76 @@ Utf8ToGbkConverter::Utf8ToGbkConverter()
     convertEach(characters, 0, characters.size(), base::utf8ToGbk, encoded);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         char32_t codePoint = 0;
-        if (!encoded[i] || decodeBmp(characters[i], codePoint) != characters[i].size())
-            continue;
-        const std::string& gbk = *encoded[i];
-        auto byte = [&](std::size_t at) { return static_cast<unsigned char>(gbk[at]); };
-        if (gbk.size() == 1 && byte(0) >= 0x80)
-            m_gbkByCodePoint[codePoint] = byte(0);
-        else if (gbk.size() == 2 && byte(0) >= 0x81 && byte(0) <= 0xFE && byte(1) >= 0x40)
-            m_gbkByCodePoint[codePoint] = static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+        if (encoded[i] && decodeBmp(characters[i], codePoint) == characters[i].size())
+            m_gbkByCodePoint[codePoint].store(tableCode(*encoded[i]), std::memory_order_relaxed);
     }
 }
 
-bool Utf8ToGbkConverter::appendFromTable(std::string_view run, base::Text& out) const
+std::size_t Utf8ToGbkConverter::writeCharacter(char32_t codePoint, std::string_view utf8, char* out) const
 {
-    while (!run.empty()) {
-        char32_t codePoint = 0;
-        std::size_t length = decodeBmp(run, codePoint);
-        if (length == 0)
-            return false;
-        std::uint16_t gbk = m_gbkByCodePoint[codePoint];
-        if (gbk == 0)
-            return false;
-        if (gbk > 0xFF)
-            out += static_cast<char>(gbk >> 8);
-        out += static_cast<char>(gbk & 0xFF);
-        run.remove_prefix(length);
+    std::atomic<std::uint16_t>& entry = m_gbkByCodePoint[codePoint];
+    std::uint16_t gbk = entry.load(std::memory_order_relaxed);
+    if (gbk == kUnknown) {
+        base::Text answer = base::utf8ToGbkLossy(utf8);
+        gbk = answer == std::string(utf8.size(), '?') ? kNotInGbk : tableCode(answer);
+        if (gbk == kUnknown)
+            gbk = kNotInGbk; // an answer that is not one character: keep the "?" form
+        entry.store(gbk, std::memory_order_relaxed);
     }
-    return true;
+    if (gbk == kNotInGbk) {
+        std::fill_n(out, utf8.size(), '?');
+        return utf8.size();
+    }
+    if (gbk <= 0xFF) {
+        out[0] = static_cast<char>(gbk);
+        return 1;
+    }
+    out[0] = static_cast<char>(gbk >> 8);
+    out[1] = static_cast<char>(gbk & 0xFF);
+    return 2;
 }
 
-// UTF-8 is stateless and every non-ASCII byte belongs to a non-ASCII run, so converting the
-// runs one by one gives exactly what converting the whole text at once gives.
+// GBK never takes more bytes than UTF-8 for the same text, and "?" replaces byte for byte, so
+// the output is written into a buffer of the input's size.
 base::Text Utf8ToGbkConverter::convert(std::string_view utf8) const
 {
-    base::Text out;
-    out.reserve(utf8.size());
-    std::size_t position = 0;
-    while (position < utf8.size()) {
-        std::size_t asciiEnd = position;
-        while (asciiEnd < utf8.size() && isAscii(static_cast<unsigned char>(utf8[asciiEnd])))
-            ++asciiEnd;
-        out.append(utf8.data() + position, asciiEnd - position);
-        std::size_t runEnd = asciiEnd;
-        while (runEnd < utf8.size() && !isAscii(static_cast<unsigned char>(utf8[runEnd])))
-            ++runEnd;
-        std::string_view run = utf8.substr(asciiEnd, runEnd - asciiEnd);
-        std::size_t mark = out.size();
-        if (!appendFromTable(run, out)) {
-            out.resize(mark);
-            out += base::utf8ToGbkLossy(run);
+    base::Text out(utf8.size(), '\0');
+    const char* in = utf8.data();
+    const std::size_t size = utf8.size();
+    std::size_t read = 0;
+    std::size_t written = 0;
+    while (read < size) {
+        std::uint64_t eight = 0;
+        while (read + sizeof eight <= size) {
+            std::memcpy(&eight, in + read, sizeof eight);
+            if (eight & 0x8080808080808080u)
+                break;
+            std::memcpy(out.data() + written, &eight, sizeof eight);
+            read += sizeof eight;
+            written += sizeof eight;
         }
-        position = runEnd;
+        while (read < size && isAscii(static_cast<unsigned char>(in[read])))
+            out[written++] = in[read++];
+        if (read == size)
+            break;
+        char32_t codePoint = 0;
+        std::size_t length = decodeBmp(utf8.substr(read), codePoint);
+        std::uint16_t gbk = length == 0 ? kUnknown : m_gbkByCodePoint[codePoint].load(std::memory_order_relaxed);
+        if (gbk > 0xFF && gbk != kNotInGbk) { // the common case of a Chinese character
+            out[written++] = static_cast<char>(gbk >> 8);
+            out[written++] = static_cast<char>(gbk & 0xFF);
+            read += length;
+            continue;
+        }
+        if (length == 0) {
+            out[written++] = '?';
+            ++read;
+            continue;
+        }
+        written += writeCharacter(codePoint, utf8.substr(read, length), out.data() + written);
+        read += length;
     }
+    out.resize(written);
     return out;
 }
 

@@ -2,11 +2,13 @@
 // UTF-8 to GBK conversion for whole documents, with the results of base::utf8ToGbkLossy.
 //
 // Documents are mostly ASCII markup, which passes through unchanged; the other characters go
-// through a code-point table built once from base's converter, so a load stays one linear pass.
-// Sequences the table cannot answer (invalid UTF-8, characters GBK lacks) are handed to base.
+// through a code-point table built from base's converter, so a load stays one linear pass even
+// for hostile input (base's lossy form is slow on characters GBK lacks). Bytes that start no
+// well-formed sequence become "?" each, as base's lossy form documents.
 #include "base/Text.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -22,11 +24,15 @@ public:
 
 private:
     Utf8ToGbkConverter();
-    // Appends the GBK form of a run of non-ASCII bytes; false when the table cannot answer it.
-    bool appendFromTable(std::string_view run, base::Text& out) const;
+    // Writes the GBK form of one BMP character (never longer than `utf8`) to `out` and returns
+    // its length, asking base (once per process) about characters the table does not know yet.
+    std::size_t writeCharacter(char32_t codePoint, std::string_view utf8, char* out) const;
 
-    // GBK code by BMP code point: 0 = not in the table, <= 0xFF one byte, else lead << 8 | trail.
-    std::array<std::uint16_t, 0x10000> m_gbkByCodePoint {};
+    static constexpr std::uint16_t kUnknown = 0;
+    static constexpr std::uint16_t kNotInGbk = 0xFFFF; // base writes one "?" per byte
+    // GBK code by BMP code point: <= 0xFF one byte, else lead << 8 | trail. Entries are filled in
+    // lazily from any thread; two threads can only ever store the same answer.
+    mutable std::array<std::atomic<std::uint16_t>, 0x10000> m_gbkByCodePoint {};
 };
 
 } // namespace xml

@@ -12,8 +12,7 @@ namespace xml {
 bool XmlTree::load(const base::ByteSet& data, bool convertOtherEncodings, bool quoteAwareSplit)
 {
     clear();
-    base::Text text(base::asView(data));
-    convertEncoding(text, convertOtherEncodings);
+    base::Text text = convertEncoding(base::asView(data), convertOtherEncodings);
     base::Text marker = makeMarker(text);
     extractCdata(text, marker, m_cdataStore);
     m_cdataMarker = base::toByteSet(marker);

@@ -23,6 +23,8 @@ TEST(BadInputSize, FourMegabytesWithoutTagOpen)
     EXPECT_TRUE(document.load(bytes(repeat(" \r\n\t", 1 << 20))));
     EXPECT_EQ(document.tree().root(), 0);
     EXPECT_FALSE(document.load(bytes(repeat("中", 1 << 20)), true));
+    // Characters GBK lacks, and bytes that start no character, in bulk.
+    EXPECT_FALSE(document.load(bytes(std::string("x").append(repeat("가\xFF", 1 << 20))), true));
 }
 
 TEST(BadInputCdata, NestedAndManySections)

@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Load, LoadStructure, testing::Values(
     LoadCase { "<a>\r\n\t</a>", true, "1:a root=1" },
     LoadCase { "<a/><b/>", true, "1:a 2:b root=2" },
     LoadCase { "<a><b>x</b>", true, "1:b='x' root=1" },
+    // End tags compare with whitespace, "/" and ">" deleted from the whole piece.
+    LoadCase { "<a></ a >\n</ >", false, "root=0" },
+    LoadCase { "<a><b></ b\n></a >", true, "1:b^2 2:a{1} root=2" },
+    LoadCase { "<a\t></a\t>", false, "root=0" },
     LoadCase { "<a><b/>dropped</a>", true, "1:b^2 2:a{1} root=2" },
     LoadCase { "", true, "root=0" },
     LoadCase { " \r\n<?xml version=\"1.0\"?>\n<!-- note -->\n", true, "root=0" },
@@ -157,11 +161,12 @@ TEST(LoadEncoding, BadUtf8BecomesQuestionMarks)
 {
     XmlDocument document;
     std::string declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-    // A stray byte, a truncated sequence, and a character GBK lacks (U+1F600).
-    ASSERT_TRUE(document.load(bytes(declaration + "<a>\xFF|\xE4\xB8|\xF0\x9F\x98\x80|中</a>")));
+    // Stray, truncated, four-byte, overlong and surrogate sequences, and characters GBK lacks.
+    const std::string bad = "\xFF|\xE4\xB8|\xF0\x9F\x98\x80|\xC0\x80|\xED\xA0\x80|\xE4\xB8\xE4\xB8\xAD|\xBF|가|中";
+    ASSERT_TRUE(document.load(bytes(declaration + "<a>" + bad + "</a>")));
     base::Text value;
     document.valueAt("a", value);
-    EXPECT_EQ(value, base::utf8ToGbkLossy("\xFF|\xE4\xB8|\xF0\x9F\x98\x80|中"));
+    EXPECT_EQ(value, base::utf8ToGbkLossy(bad));
     EXPECT_EQ(value.substr(0, 2), "?|");
     EXPECT_EQ(value.substr(value.size() - 3), "|" + "中"_gbk);
 }

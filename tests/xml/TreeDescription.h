@@ -16,26 +16,28 @@ inline std::string describe(const XmlTree& tree)
         const XmlNode* node = tree.node(number);
         if (!node)
             continue;
-        out += std::to_string(number) + ":" + node->name;
+        out.append(std::to_string(number)).append(":").append(node->name);
         if (!node->value.empty())
-            out += "='" + node->value + "'";
-        if (!node->attributes.empty()) {
-            out += "[";
-            for (const XmlAttribute& attribute : node->attributes)
-                out += (&attribute == &node->attributes.front() ? "" : "|") + attribute.name + "=" + attribute.value;
+            out.append("='").append(node->value).append("'");
+        const char* separator = "[";
+        for (const XmlAttribute& attribute : node->attributes) {
+            out.append(separator).append(attribute.name).append("=").append(attribute.value);
+            separator = "|";
+        }
+        if (!node->attributes.empty())
             out += "]";
-        }
         if (node->parent != 0)
-            out += "^" + std::to_string(node->parent);
-        if (!node->children.empty()) {
-            out += "{";
-            for (int child : node->children)
-                out += (child == node->children.front() ? "" : ",") + std::to_string(child);
-            out += "}";
+            out.append("^").append(std::to_string(node->parent));
+        separator = "{";
+        for (int child : node->children) {
+            out.append(separator).append(std::to_string(child));
+            separator = ",";
         }
+        if (!node->children.empty())
+            out += "}";
         out += " ";
     }
-    return out + "root=" + std::to_string(tree.root());
+    return out.append("root=").append(std::to_string(tree.root()));
 }
 
 inline base::ByteSet bytes(std::string_view text) { return base::toByteSet(text); }

@@ -1,0 +1,80 @@
+// Our loader (encoding conversion included) against pugixml on the same UTF-8 documents.
+#include "bench/xml/BenchDocuments.h"
+#include "xml/XmlDocument.h"
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace xml::bench;
+
+const std::string& document(std::size_t bytes)
+{
+    static const std::string account = accountAnswer();
+    static const std::string oneMegabyte = timelineAnswer(1 << 20);
+    static const std::string tenMegabytes = timelineAnswer(10 << 20);
+    return bytes == 0 ? account : bytes == (1 << 20) ? oneMegabyte : tenMegabytes;
+}
+
+void ourLoad(benchmark::State& state)
+{
+    const base::ByteSet data = base::toByteSet(document(static_cast<std::size_t>(state.range(0))));
+    for (auto _ : state) {
+        xml::XmlDocument loaded;
+        benchmark::DoNotOptimize(loaded.load(data));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+}
+
+void pugixmlLoad(benchmark::State& state)
+{
+    const std::string& data = document(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        pugi::xml_document loaded;
+        benchmark::DoNotOptimize(loaded.load_buffer(data.data(), data.size(), pugi::parse_default, pugi::encoding_utf8));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+}
+
+// The sign-in path: load the account answer, then read the eighteen fields.
+void ourAccountLookups(benchmark::State& state)
+{
+    const base::ByteSet data = base::toByteSet(accountAnswer());
+    for (auto _ : state) {
+        xml::XmlDocument loaded;
+        loaded.load(data);
+        base::Text value;
+        for (const char* path : kAccountPaths)
+            benchmark::DoNotOptimize(loaded.valueAt(path, value));
+    }
+}
+
+void pugixmlAccountLookups(benchmark::State& state)
+{
+    const std::string data = accountAnswer();
+    std::vector<std::string> fields; // "user/id/" -> "id"
+    for (const char* path : kAccountPaths) {
+        std::string_view field = std::strchr(path, '/') + 1;
+        fields.emplace_back(field.substr(0, field.size() - 1));
+    }
+    for (auto _ : state) {
+        pugi::xml_document loaded;
+        loaded.load_buffer(data.data(), data.size(), pugi::parse_default, pugi::encoding_utf8);
+        for (const std::string& field : fields)
+            benchmark::DoNotOptimize(loaded.child("user").child(field.c_str()).child_value());
+    }
+}
+
+BENCHMARK(ourAccountLookups)->Name("xml/account_lookups/ours");
+BENCHMARK(pugixmlAccountLookups)->Name("xml/account_lookups/pugixml");
+BENCHMARK(ourLoad)->Name("xml/load/ours")->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(pugixmlLoad)->Name("xml/load/pugixml")->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
