@@ -9,6 +9,8 @@
 namespace microblog {
 
 // Shows `message` with the error look: error icon, one OK button, the given caption. Returns when closed.
+// Runs on the calling thread, possibly while a client's lock is held: it must not wait for a thread
+// that may itself be calling that client.
 using AlertHook = std::function<void(const base::Text& caption, const base::Text& message)>;
 
 // Opens `address` in the user's default browser; the outcome is not looked at.
