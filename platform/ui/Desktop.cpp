@@ -105,6 +105,11 @@ void Desktop::runPending()
     m_manager->runPending();
 }
 
+bool Desktop::hasPosted() const
+{
+    return !m_manager->posts().isEmpty();
+}
+
 std::optional<std::uint64_t> Desktop::nextTimerDue() const
 {
     return m_manager->timers().nextDue();

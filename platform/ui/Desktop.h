@@ -46,6 +46,8 @@ public:
     // Runs what is due: posted messages and work, timers due by the presenter's clock (in order of
     // due time, then of starting), pending paints; then flushes pictures to the presenter.
     void runPending();
+    // Whether messages or work are waiting to be delivered.
+    bool hasPosted() const;
     // When the next timer is due; nullopt when none runs.
     std::optional<std::uint64_t> nextTimerDue() const;
 

@@ -191,6 +191,9 @@ void WindowManager::setVisibleBit(WindowObject& window, bool visible)
             m_input.releaseCapture();
     } else {
         invalidateWindow(*object);
+        // A top-level coming into view is shown whole, even parts that did not change.
+        if (!object->isChild())
+            m_compositor.markChanged(handle, Rect::fromSize(0, 0, object->rect.width(), object->rect.height()));
     }
     if (!object->isChild())
         m_presenter.topLevelShown(handle, visible && !object->minimized);

@@ -5,6 +5,7 @@
 #include "platform/ui/Messaging.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 namespace platform::ui {
@@ -18,6 +19,9 @@ std::string classKey(std::string_view name)
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     return key;
 }
+
+// Handles are unique in the whole process, so one left over from an earlier desktop names nothing.
+std::atomic<std::uint32_t> s_nextHandle { 0x10010 };
 
 } // namespace
 
@@ -63,7 +67,7 @@ Window WindowManager::create(const CreateParams& params)
 
     auto object = std::make_unique<WindowObject>();
     WindowObject& window = *object;
-    window.handle = Window { m_nextHandle++ };
+    window.handle = Window { s_nextHandle++ };
     window.className = windowClass->name;
     window.procedure = windowClass->procedure;
     window.classStyle = windowClass->style;
@@ -86,9 +90,9 @@ Window WindowManager::create(const CreateParams& params)
         siblings.insert(siblings.begin(), handle);
     } else {
         m_stack.push_back(handle);
-        raise(window);
         m_compositor.attach(handle, { window.rect.width(), window.rect.height() });
         m_presenter.topLevelCreated(handle, topLevelInfo(window));
+        raise(window);
     }
 
     if (send(handle, WM_NCCREATE, 0, reinterpret_cast<LParam>(&params)) == 0) {

@@ -89,7 +89,6 @@ private:
     std::map<std::string, WindowClass, std::less<>> m_classes;
     std::unordered_map<std::uint32_t, std::unique_ptr<WindowObject>> m_windows;
     std::vector<Window> m_stack;
-    std::uint32_t m_nextHandle { 0x10010 };
     TimerQueue m_timers;
     std::shared_ptr<PostQueue> m_posts;
     InputRouter m_input;

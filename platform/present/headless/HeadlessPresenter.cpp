@@ -53,8 +53,13 @@ void HeadlessPresenter::advance(std::uint64_t ms)
 
 void HeadlessPresenter::settle()
 {
-    if (desktop())
+    // What the handlers post while settling is delivered too, within reason: a handler that
+    // always posts again must not hang the test.
+    for (int round = 0; round < 16 && desktop(); ++round) {
         desktop()->runPending();
+        if (!desktop() || !desktop()->hasPosted())
+            break;
+    }
 }
 
 void HeadlessPresenter::moveMouse(Point screenPoint)

@@ -27,7 +27,7 @@ public:
     void setWorkArea(const Rect& area);
 
     // The virtual clock. advance() moves it forward, running every timer due on the way at its own
-    // due time, in order; settle() runs what is pending now.
+    // due time, in order; settle() runs what is pending now, including what that posts.
     void advance(std::uint64_t ms);
     void settle();
 
