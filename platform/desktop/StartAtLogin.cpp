@@ -23,11 +23,12 @@ bool isPlainName(std::string_view name)
 
 // The Exec key runs its value through a tiny quoting language of its own, and the file format
 // escapes backslashes once more; a program path must reach exec() unchanged whatever it holds.
+// A "%" is refused: launchers disagree on field codes inside quotes and would drop the entry.
 std::optional<std::string> quotedExecArgument(const std::string& path)
 {
     std::string quoted = "\"";
     for (char c : path) {
-        if (static_cast<unsigned char>(c) < 0x20)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '%')
             return std::nullopt;
         switch (c) {
         case '"': case '`': case '$':
@@ -36,9 +37,6 @@ std::optional<std::string> quotedExecArgument(const std::string& path)
             break;
         case '\\':
             quoted += "\\\\\\\\";
-            break;
-        case '%':
-            quoted += "%%";
             break;
         default:
             quoted += c;

@@ -16,7 +16,8 @@ public:
 
     // Writes the entry `name` (a plain file name such as "nimdesk") that starts `program` at login,
     // replacing an older one. Writes nothing and gives false when `program` is not an existing file,
-    // when the name or path cannot be written safely, or when the file cannot be written.
+    // when the name or the path cannot be written safely (control characters, "%"), or when the file
+    // cannot be written.
     bool add(std::string_view name, const std::filesystem::path& program) const;
 
     // Deletes the entry `name`. True when no such entry remains afterwards.

@@ -197,18 +197,21 @@ void GtkPresenter::placeEngine(ui::Window view, WebViewSlot& slot)
 void GtkPresenter::webViewNavigate(ui::Window view, const std::string& utf8Address)
 {
     auto& slot = m_webViews[view.value];
-    slot.address = utf8Address;
-    if (slot.engine)
+    if (slot.engine) {
+        slot.address = utf8Address;
         slot.engine->navigate(utf8Address);
-    else
-        fetchUnseen(view, utf8Address);
+        return;
+    }
+    // Without the engine the application still decides first, as it would for the engine.
+    auto* layer = ui::Desktop::current();
+    if (layer && layer->webViewEvent(view, ui::WVN_NAVIGATING, utf8Address))
+        return;
+    slot.address = utf8Address;
+    fetchUnseen(view, utf8Address);
 }
 
 void GtkPresenter::fetchUnseen(ui::Window view, const std::string& address)
 {
-    auto* layer = ui::Desktop::current();
-    if (layer && layer->webViewEvent(view, ui::WVN_NAVIGATING, address))
-        return;
     m_fetcher.fetch(address, [this, view, address](bool answered) {
         const auto found = m_webViews.find(view.value);
         // A view shown meanwhile loads the page itself and reports that load instead.

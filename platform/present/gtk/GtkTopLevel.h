@@ -30,6 +30,8 @@ public:
     // The container child widgets (web views) are placed in, in window coordinates.
     GtkWidget* container() const { return m_container; }
     GtkWidget* widget() const { return m_widget; }
+    // The input method that turns key presses into text, for tests that play an input method.
+    GtkIMContext* inputMethod() const { return m_inputMethod; }
 
 private:
     static int onDraw(GtkWidget*, void* cairo, GtkTopLevel* self);

@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 using platform::desktop::BrowserError;
 using platform::desktop::isWebAddress;
@@ -31,8 +33,9 @@ TEST(BrowserLauncher, OnlyWebAddressesLeaveTheProgram)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isWebAddress(c.address), c.accepted) << c.address;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(openInBrowser(c.address).error, BrowserError::NotWebAddress) << c.address;
+        }
     }
 }
 
@@ -55,13 +58,27 @@ protected:
             << " %u\nMimeType=x-scheme-handler/http;\n";
         std::ofstream(root / "config" / "mimeapps.list")
             << "[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n";
+        // The system's handlers stay out of sight; its type database (which picture decoding also
+        // reads) stays in.
+        std::filesystem::create_directories(root / "system");
+        std::error_code ignored;
+        std::filesystem::create_directory_symlink("/usr/share/mime", root / "system" / "mime", ignored);
+        for (const char* name : kVariables)
+            s_saved.emplace_back(std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
         ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        ::setenv("XDG_DATA_DIRS", (root / "none").c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (root / "system").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         ::setenv("XDG_CONFIG_DIRS", (root / "none").c_str(), 1);
     }
     static void TearDownTestSuite()
     {
+        for (size_t i = 0; i < s_saved.size(); ++i) {
+            if (s_saved[i])
+                ::setenv(kVariables[i], s_saved[i]->c_str(), 1);
+            else
+                ::unsetenv(kVariables[i]);
+        }
+        s_saved.clear();
         delete s_home;
         s_home = nullptr;
     }
@@ -76,7 +93,9 @@ protected:
         return text.str();
     }
 
+    static constexpr const char* kVariables[] = { "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS" };
     static inline TemporaryDirectory* s_home = nullptr;
+    static inline std::vector<std::optional<std::string>> s_saved;
 };
 
 TEST_F(BrowserLauncherWithHandler, StartsTheHandlerWithTheAddressAndReportsAMissingOne)

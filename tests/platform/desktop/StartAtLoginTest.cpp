@@ -16,6 +16,7 @@ std::filesystem::path makeProgram(const std::filesystem::path& path)
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "#!/bin/sh\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
 
@@ -26,15 +27,11 @@ std::string launchedExecutable(const std::filesystem::path& entry)
         g_desktop_app_info_new_from_filename(entry.c_str()), g_object_unref);
     if (!info)
         return "<unreadable entry>";
-    const char* rawCommandLine = g_app_info_get_commandline(G_APP_INFO(info.get()));
-    if (!rawCommandLine)
+    const char* commandLine = g_app_info_get_commandline(G_APP_INFO(info.get()));
+    if (!commandLine)
         return "<no command line>";
-    // The launcher expands field codes before splitting; "%%" is the only one an entry of ours holds.
-    std::string commandLine = rawCommandLine;
-    for (auto at = commandLine.find("%%"); at != std::string::npos; at = commandLine.find("%%", at + 1))
-        commandLine.erase(at, 1);
     gchar** argv = nullptr;
-    if (!g_shell_parse_argv(commandLine.c_str(), nullptr, &argv, nullptr))
+    if (!g_shell_parse_argv(commandLine, nullptr, &argv, nullptr))
         return "<unparsable command line>";
     std::string first = argv[0];
     const bool single = argv[1] == nullptr;
@@ -46,7 +43,7 @@ std::string launchedExecutable(const std::filesystem::path& entry)
 
 TEST(StartAtLogin, AddWritesAnEntryThatStartsTheProgramWhateverItsPathHolds)
 {
-    const char* oddNames[] = { "nimdesk", "with space", "quote\"mark", "dollar$HOME", "back\\slash", "per%cent",
+    const char* oddNames[] = { "nimdesk", "with space", "quote\"mark", "dollar$HOME", "back\\slash",
         "tick`cmd`", "盒子" };
     for (const char* oddName : oddNames) {
         TemporaryDirectory home;
@@ -69,6 +66,7 @@ TEST(StartAtLogin, AddWritesNothingForAMissingProgramOrAnUnsafeName)
     EXPECT_FALSE(entries.add("../nimdesk", program));
     EXPECT_FALSE(entries.add("", program));
     EXPECT_FALSE(entries.add("nimdesk", makeProgram(home.path() / "line\nbreak" / "nimdesk")));
+    EXPECT_FALSE(entries.add("nimdesk", makeProgram(home.path() / "per%cent" / "nimdesk")));
     EXPECT_FALSE(std::filesystem::exists(home.path() / "autostart" / "nimdesk.desktop"));
     EXPECT_FALSE(std::filesystem::exists(home.path() / "nimdesk.desktop"));
 }

@@ -31,6 +31,9 @@ bool GtkFixture::pumpUntil(const std::function<bool()>& done, int timeoutMs)
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
+        // What the test itself did to windows is flushed as the presenter's loop would after input.
+        if (auto* layer = ui::Desktop::current())
+            layer->runPending();
         if (!g_main_context_iteration(nullptr, FALSE))
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

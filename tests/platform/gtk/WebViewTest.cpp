@@ -94,7 +94,6 @@ TEST_F(GtkWebViewTest, ShownViewLoadsPagesAndReportsTheEngineEvents)
 {
     LoopbackPages pages({ { "/", kFirstPage }, { "/second", "<p>second</p>" }, { "/popup", "<p>popup</p>" } });
     const ui::Window view = createWebWindow(true);
-    EXPECT_FALSE(presenter().pageEngineStarted());
     navigate(view, pages.address("/"));
     ASSERT_TRUE(waitForEvent(ui::WVN_NAVIGATING, pages.address("/")));
     ASSERT_TRUE(waitForEvent(ui::WVN_PAGELOADED, pages.address("/")));

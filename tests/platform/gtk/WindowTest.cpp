@@ -1,9 +1,10 @@
 #include "GtkFixture.h"
 
 #include "platform/ui/Input.h"
+#include "platform/present/gtk/GtkTopLevel.h"
 #include "platform/ui/Painting.h"
 
-#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 
 #include <cstdlib>
 
@@ -80,8 +81,8 @@ TEST_F(GtkWindowTest, WholeWindowOpacityBlendsWithWhatIsBelow)
         GTEST_SKIP() << "no compositor: alpha cannot show";
     showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFFFFFFFF);
     pump(100);
-    showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFF000000, 0, 128);
-    EXPECT_TRUE(screenShows({ 350, 350 }, 0xFF7F7F7F) || screenShows({ 350, 350 }, 0xFF808080));
+    showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFF0000FF, 0, 128);
+    EXPECT_TRUE(screenShows({ 350, 350 }, 0xFF7F7FFF));
 }
 
 TEST_F(GtkWindowTest, MouseAndKeyboardArriveAsTheLayersMessages)
@@ -123,11 +124,19 @@ TEST_F(GtkWindowTest, MouseAndKeyboardArriveAsTheLayersMessages)
     EXPECT_EQ(RecordingClass::find(ui::WM_KEYDOWN)->wParam, static_cast<ui::WParam>('A'));
     EXPECT_EQ(RecordingClass::find(ui::WM_CHAR)->wParam, static_cast<ui::WParam>('a'));
 
-    // Text outside the keyboard's map arrives as an input method commits it: GBK double bytes.
     RecordingClass::reset();
-    xdotool("type 盒");
-    ASSERT_TRUE(pumpUntil([] { return RecordingClass::find(ui::WM_IME_CHAR) != nullptr; }));
-    EXPECT_EQ(RecordingClass::find(ui::WM_IME_CHAR)->wParam, static_cast<ui::WParam>(0xBAD0));
+    xdotool("key BackSpace");
+    ASSERT_TRUE(pumpUntil([] { return RecordingClass::find(ui::WM_KEYDOWN) != nullptr; }));
+    EXPECT_EQ(RecordingClass::find(ui::WM_KEYDOWN)->wParam, ui::VK_BACK);
+
+    // Text an input method commits arrives as GBK double-byte characters.
+    RecordingClass::reset();
+    g_signal_emit_by_name(presenter().topLevel(window)->inputMethod(), "commit", "盒子");
+    ASSERT_TRUE(pumpUntil([] { return RecordingClass::seen().size() >= 2; }));
+    ASSERT_EQ(RecordingClass::seen().size(), 2u);
+    EXPECT_EQ(RecordingClass::seen()[0].message, ui::WM_IME_CHAR);
+    EXPECT_EQ(RecordingClass::seen()[0].wParam, static_cast<ui::WParam>(0xBAD0));
+    EXPECT_EQ(RecordingClass::seen()[1].wParam, static_cast<ui::WParam>(0xD7D3));
 
     RecordingClass::reset();
     ui::trackMouseEvent(window, ui::TME_LEAVE);
