@@ -152,3 +152,23 @@ TEST_F(MouseTest, SizingByAnEdgeStopsAtTheMinimumTrackingSize)
     screen.releaseMouse();
     EXPECT_FALSE(received(ui::WM_SIZE, top).empty());
 }
+
+TEST_F(MouseTest, LeaveArrivesWhileTheWindowHoldsTheCaptureAndLabelsLetClicksThrough)
+{
+    const ui::Window top = topLevel(100, 100, 200, 150);
+    const ui::Window pressed = child(top, "Recorder", 20, 30, 50, 40);
+    const ui::Window label = child(top, "Static", 100, 30, 50, 20, 0, 0, "label");
+    screen.moveMouse({ 125, 135 });
+    ui::trackMouseEvent(pressed, ui::TME_LEAVE);
+    ui::setCapture(pressed);
+    screen.moveMouse({ 400, 400 });
+    EXPECT_EQ(received(ui::WM_MOUSELEAVE, pressed).size(), 1u);
+    EXPECT_EQ(received(ui::WM_MOUSEMOVE, pressed).size(), 2u); // the capture still gets the move
+    ui::releaseCapture();
+
+    screen.click({ 205, 135 }); // on the label
+    EXPECT_EQ(ui::windowFromPoint({ 205, 135 }), top);
+    ASSERT_EQ(received(ui::WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(received(ui::WM_LBUTTONDOWN)[0].window, top);
+    EXPECT_TRUE(ui::isWindow(label));
+}
