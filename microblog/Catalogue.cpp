@@ -52,7 +52,9 @@ CallResult callByName(MicroblogClient& client, std::string_view name, const std:
     if (!operation)
         return refusal("unknown operation \"" + std::string(name) + "\"; valid operations: " + joinedNames(catalogue()));
     Arguments values;
-    for (const auto& [argumentName, text] : arguments) {
+    for (const auto& argument : arguments) {
+        const std::string& argumentName = argument.first;
+        const base::Text& text = argument.second;
         const auto spec = std::find_if(operation->arguments.begin(), operation->arguments.end(),
             [&](const ArgumentSpec& candidate) { return candidate.name == argumentName; });
         if (spec == operation->arguments.end())
