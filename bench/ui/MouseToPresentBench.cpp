@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace ui = platform::ui;
@@ -27,11 +28,14 @@ gfx::ImageHandle asset(const char* name)
 void measureMoves(benchmark::State& state, platform::present::headless::HeadlessPresenter& screen, ui::Desktop& desktop,
     ui::Window top, ui::Point onButton, ui::Point offButton)
 {
+    double processorSeconds = 0;
     for (auto _ : state) {
         const int before = screen.presentCount(top);
+        const std::clock_t processorStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         desktop.mouseMoved(onButton);
         const auto end = std::chrono::steady_clock::now();
+        processorSeconds += static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (screen.presentCount(top) == before) {
             state.SkipWithError("the move onto the button presented nothing");
@@ -39,6 +43,8 @@ void measureMoves(benchmark::State& state, platform::present::headless::Headless
         }
         desktop.mouseMoved(offButton);
     }
+    // The processor time of the timed move alone: what the path costs when the machine is not shared.
+    state.counters["cpu_us"] = benchmark::Counter(processorSeconds * 1e6, benchmark::Counter::kAvgIterations);
 }
 
 void mouseMoveToPresentedButtonOnPlainWindow(benchmark::State& state)
