@@ -9,6 +9,7 @@
 #include "platform/ui/Windows.h"
 #include "skin/PropertyNames.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace skin {
@@ -17,6 +18,9 @@ namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
 namespace {
+
+// The text of an edit starts this far inside its box.
+constexpr int kTextInset = 2;
 
 // Where a child lies in its form's client coordinates, and its size.
 gfx::Rect placeInForm(Window form, Window child)
@@ -53,7 +57,9 @@ void paintEditDecoration(Window child, const gfx::Rect& place, gfx::Painter& pai
     if (text.empty() || !font)
         return;
     painter.drawText(base::gbkToUtf8Lossy(text),
-        gfx::RectF(place.x + 2, place.y + 2, place.width - 4, place.height - 4), *font,
+        gfx::RectF(place.x + kTextInset, place.y + kTextInset, place.width - 2 * kTextInset,
+            place.height - 2 * kTextInset),
+        *font,
         ToArgb(static_cast<ColorRef>(ui::getProperty(child, kTextColorProperty)), 255),
         gfx::HorizontalAlign::Near, gfx::VerticalAlign::Centre);
 }
@@ -134,8 +140,16 @@ void PresentLayered(Window form, const gfx::Surface& picture, bool caretVisible)
 void DrawCaret(Window form, Window edit, gfx::Painter& painter)
 {
     const gfx::Rect place = placeInForm(form, edit);
-    const ui::Point caret = ui::getCaretPos();
-    const double x = place.x + caret.x + 5;
+    // The caret goes where the form drew the text before it: the edit's own caret position comes
+    // from its own text layout, which is not the one the form shows.
+    double x = place.x + ui::getCaretPos().x + 5;
+    if (const std::optional<gfx::Font> font = fontOf(edit)) {
+        const base::Text text = ui::getWindowText(edit);
+        const auto caretByte = static_cast<std::size_t>(ui::hiWord(ui::sendMessage(edit, ui::EM_GETSEL)));
+        const base::Text before = text.substr(0, std::min(caretByte, text.size()));
+        const int width = gfx::Painter::measureText(base::gbkToUtf8Lossy(before), *font).x;
+        x = place.x + kTextInset + std::min(width, std::max(place.width - 2 * kTextInset, 0));
+    }
     const double y = place.y + static_cast<int>((place.height - kCaretHeight) / 2.0);
     painter.drawLine({ x, y }, { x, y + kCaretHeight }, ToArgb(0, 255));
 }

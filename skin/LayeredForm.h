@@ -31,7 +31,8 @@ platform::gfx::Surface ComposeForm(Window form, ComposeMode mode);
 void PaintChild(Window form, Window child, platform::gfx::Painter& painter);
 // Shows `picture` as the form's look, with the focused edit's caret line when `caretVisible`.
 void PresentLayered(Window form, const platform::gfx::Surface& picture, bool caretVisible);
-// The 1 x 12 black caret line at the edit's caret position.
+// The 1 x 12 black caret line where the edit's caret falls in the text the form drew (at the
+// edit's caret position plus 5 when the edit has no font, so no text was drawn).
 void DrawCaret(Window form, Window edit, platform::gfx::Painter& painter);
 // Timer 64: flips the caret of the focused form and re-presents its last picture.
 void CaretTimerProc(Window window, Message message, std::uintptr_t id, std::uint32_t tick);

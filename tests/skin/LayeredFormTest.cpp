@@ -223,6 +223,7 @@ TEST_F(SkinForm, CaretBlinksOnTheClockOverTheLastPicture)
         EXPECT_EQ(visible.pixel(p.x, p.y), 0xFF000000);
     }
     EXPECT_EQ(changed.front().y, 10 + (20 - 12) / 2);
+    EXPECT_EQ(changed.front().x, 10 + 2) << "before the empty text, inside the edit";
 
     screen.advance(kCaretPeriodMs);
     EXPECT_EQ(shown().encodePng(), hidden.encodePng()) << "the next tick hides it again";
@@ -234,6 +235,11 @@ TEST_F(SkinForm, CaretBlinksOnTheClockOverTheLastPicture)
     EXPECT_EQ(shown().encodePng(), ComposeForm(formWindow, ComposeMode::ReturnPicture).encodePng())
         << "typing shows the new picture, without the caret line";
     EXPECT_NE(shown().encodePng(), hidden.encodePng());
+    screen.advance(kCaretPeriodMs * 2);
+    ASSERT_TRUE(layeredFocus().caretVisible);
+    const int afterX = 10 + 2 + gfx::Painter::measureText("x", gfx::Font { "宋体", 12 }).x;
+    for (int y = 14; y < 26; ++y)
+        EXPECT_EQ(shown().pixel(afterX, y), 0xFF000000) << "the caret follows the typed text, row " << y;
     EXPECT_EQ(layeredFocus().focusedEdit, edit);
     ui::setFocus({});
     EXPECT_FALSE(layeredFocus().focusedForm);

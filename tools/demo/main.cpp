@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     shoot("04-clicked.png");
     ui::enableWindow(ui::getDlgItem(dock.Handle(), kFirstButtonId + 3), false);
     ui::setFocus(g_edit);
+    const int length = ui::getWindowTextLength(g_edit);
+    ui::sendMessage(g_edit, ui::EM_SETSEL, static_cast<ui::WParam>(length), length);
     stage->typeText(" ok");
     stage->wait(500);
     shoot("05-typed-caret.png");
