@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace platform::net {
@@ -104,15 +103,21 @@ bool TcpSocket::close()
 
 void TcpSocket::setTimeout(int timeoutMs) { m_timeoutMs = std::max(0, timeoutMs); }
 
-bool TcpSocket::waitFor(short events) const { return m_handle >= 0 && pollFor(m_handle, events, m_timeoutMs) > 0; }
+TcpSocket::Deadline TcpSocket::deadline() const { return std::chrono::steady_clock::now() + std::chrono::milliseconds(m_timeoutMs); }
 
-long TcpSocket::sendSome(std::span<const std::uint8_t> bytes)
+bool TcpSocket::waitFor(short events, Deadline deadline) const
+{
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    return m_handle >= 0 && left > 0 && pollFor(m_handle, events, static_cast<int>(left)) > 0;
+}
+
+long TcpSocket::sendSome(std::span<const std::uint8_t> bytes, Deadline deadline)
 {
     for (;;) {
         ssize_t sent = ::send(m_handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent >= 0)
             return sent;
-        if (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLOUT)))
+        if (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLOUT, deadline)))
             continue;
         return -1;
     }
@@ -120,13 +125,15 @@ long TcpSocket::sendSome(std::span<const std::uint8_t> bytes)
 
 bool TcpSocket::sendText(std::string_view text)
 {
-    return m_handle >= 0 && sendSome({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) > 0;
+    return m_handle >= 0 && sendSome({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, deadline()) > 0;
 }
 
 bool TcpSocket::sendBytes(std::span<const std::uint8_t> bytes)
 {
+    // The time bound holds for the whole send: a peer that takes a few bytes at a time cannot stretch it.
+    Deadline end = deadline();
     while (!bytes.empty()) {
-        long sent = m_handle >= 0 ? sendSome(bytes) : -1;
+        long sent = m_handle >= 0 ? sendSome(bytes, end) : -1;
         if (sent <= 0)
             return false;
         bytes = bytes.subspan(static_cast<std::size_t>(sent));
@@ -138,11 +145,12 @@ std::optional<std::size_t> TcpSocket::receiveInto(std::span<std::uint8_t> buffer
 {
     if (m_handle < 0)
         return std::nullopt;
+    Deadline end = deadline();
     for (;;) {
         ssize_t received = ::recv(m_handle, buffer.data(), buffer.size(), 0);
         if (received >= 0)
             return static_cast<std::size_t>(received);
-        if (errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLIN)))
+        if (errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLIN, end)))
             return std::nullopt;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A plain TCP connection over IPv4 with blocking sends and receives bounded in time.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,9 +58,14 @@ public:
     std::uint8_t poll() const;
 
 private:
-    bool waitFor(short events) const;
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    // Now plus the time-out.
+    Deadline deadline() const;
+    // Waits for `events` until `deadline`; false when they did not come.
+    bool waitFor(short events, Deadline deadline) const;
     // One send, waiting while the socket's buffer is full: the count sent, or -1 on an error or time-out.
-    long sendSome(std::span<const std::uint8_t> bytes);
+    long sendSome(std::span<const std::uint8_t> bytes, Deadline deadline);
 
     int m_handle = -1;
     int m_timeoutMs = 60000;

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using http::HttpClient;
 using http::HttpReply;
 using http::test::LoopbackServer;
@@ -76,4 +78,18 @@ TEST_F(UploadMultipart, UnreachableAddressesGiveAnEmptyReply)
 {
     for (const std::string& url : {std::string("http://no-such-host.invalid/up"), closedPortUrl("/up"), std::string("not a url"), std::string("")})
         EXPECT_TRUE(upload(url).empty()) << url;
+}
+
+TEST_F(UploadMultipart, APeerThatDripsItsAnswerForeverIsCutAtTheDeadline)
+{
+    serve([](platform::net::TcpSocket& peer, auto&, LoopbackServer&) {
+        peer.sendText("HTTP/1.1 200 OK\r\n\r\n");
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kTransferTimeoutMs);
+        while (std::chrono::steady_clock::now() < giveUp && peer.sendText("x"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    HttpReply reply;
+    auto took = millisecondsOf([&] { reply = upload(server().url("/up")); });
+    EXPECT_THAT(reply.text, testing::StartsWith("HTTP/1.1 200 OK\r\n\r\nx"));
+    EXPECT_LT(took, kTransferTimeoutMs + 1000);
 }
