@@ -11,6 +11,9 @@ namespace {
 
 // An animation that claims more frames than this is treated as damaged: its first frames are kept.
 constexpr int kMaxFrames = 512;
+// Frames stop being kept once they hold this many pixels together (128 MB), so a small file
+// cannot make us hold gigabytes.
+constexpr long long kMaxAnimationPixels = 32LL * 1024 * 1024;
 
 template <typename T>
 struct GObjectDeleter {
@@ -112,7 +115,9 @@ Image ImageDecoder::decode(const std::uint8_t* bytes, std::size_t size)
         const int count = std::min(std::max(countGifFrames(bytes, size), 1), kMaxFrames);
         GTimeVal clock { 0, 0 };
         GObjectPtr<GdkPixbufAnimationIter> iter(gdk_pixbuf_animation_get_iter(animation, &clock));
-        for (int i = 0; i < count; ++i) {
+        const long long framePixels = static_cast<long long>(gdk_pixbuf_animation_get_width(animation))
+            * gdk_pixbuf_animation_get_height(animation);
+        for (int i = 0; i < count && (i == 0 || (i + 1) * framePixels <= kMaxAnimationPixels); ++i) {
             const int delay = gdk_pixbuf_animation_iter_get_delay_time(iter.get());
             frames->frames.push_back(surfaceFromPixbuf(gdk_pixbuf_animation_iter_get_pixbuf(iter.get())));
             frames->delaysMs.push_back(delay < 0 ? 0 : delay);
