@@ -7,17 +7,14 @@
 #include "platform/ui/Messaging.h"
 #include "platform/ui/Windows.h"
 
-#include <glib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace gtk = platform::present::gtk;
 namespace ui = platform::ui;
@@ -60,15 +57,6 @@ int engineProcesses()
     return count;
 }
 
-void runLoopFor(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (!g_main_context_iteration(nullptr, FALSE))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,10 +71,10 @@ int main(int argc, char** argv)
     const ui::Window view = ui::createWindow(0, ui::kWebViewClass, "", ui::WS_CHILD | ui::WS_VISIBLE, 0, 0, 400, 300, window, 1);
     const base::Text address = argv[1];
     ui::sendMessage(view, ui::WVM_NAVIGATE, 0, reinterpret_cast<ui::LParam>(&address));
-    runLoopFor(1500);
+    presenter.runFor(1500);
     std::printf("engine processes while unseen: %d\n", engineProcesses());
     ui::showWindow(window, ui::SW_SHOW);
-    runLoopFor(3000);
+    presenter.runFor(3000);
     std::printf("engine processes once shown: %d\n", engineProcesses());
     return 0;
 }

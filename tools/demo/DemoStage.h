@@ -22,7 +22,10 @@ public:
     virtual bool snapshot(const std::string& path) = 0;
 };
 
-// The stage for this run: the headless screen, with its own desktop made current.
+// The stage for this run, with its own desktop made current: the real display when one can be
+// opened (platform::present::gtk::useDisplay()), else the headless screen.
 std::unique_ptr<DemoStage> makeStage();
+// The headless screen's stage.
+std::unique_ptr<DemoStage> makeHeadlessStage();
 
 } // namespace demo

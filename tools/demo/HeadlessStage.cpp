@@ -22,6 +22,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<DemoStage> makeStage() { return std::make_unique<HeadlessStage>(); }
+std::unique_ptr<DemoStage> makeHeadlessStage() { return std::make_unique<HeadlessStage>(); }
 
 } // namespace demo

@@ -328,6 +328,16 @@ int GtkPresenter::run()
     return m_quitCode.value_or(0);
 }
 
+void GtkPresenter::runFor(unsigned ms)
+{
+    runLayerOnce(nullptr);
+    const gint64 end = g_get_monotonic_time() + static_cast<gint64>(ms) * 1000;
+    while (g_get_monotonic_time() < end) {
+        if (!g_main_context_iteration(nullptr, FALSE))
+            g_usleep(2000);
+    }
+}
+
 void GtkPresenter::quit(int code)
 {
     m_quitCode = code;

@@ -30,6 +30,9 @@ public:
     // Opens the default display for the toolkit; false when there is none.
     static bool openDisplay();
 
+    // Runs the loop (input, timers, posted work) for `ms` milliseconds and returns: for scripted runs.
+    void runFor(unsigned ms);
+
     // Whether the page engine has been started (by the first web view shown).
     bool pageEngineStarted() const { return m_pageEngineStarted; }
     // The toolkit window of a top-level, for tests; null when it has none.
