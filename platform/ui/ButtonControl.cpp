@@ -108,6 +108,8 @@ LResult buttonProcedure(Window button, Message message, WParam wParam, LParam lP
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         setFocus(button);
+        if (!isWindow(button))
+            return 0; // a focus handler elsewhere ended it
         setCapture(button);
         setPushed(button, state, true);
         return 0;

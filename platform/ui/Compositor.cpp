@@ -101,7 +101,7 @@ Rect Compositor::takePending(WindowObject& window, bool& erase)
     return area.translated(-origin.x - window.client.left, -origin.y - window.client.top);
 }
 
-void Compositor::paintTree(Window handle, Pixels& pixels, const Rect& area, bool erase)
+void Compositor::paintTree(Window handle, const Rect& area, bool erase)
 {
     WindowObject* window = m_manager.find(handle);
     if (!window || !window->isVisibleSelf() || window->minimized)
@@ -132,7 +132,7 @@ void Compositor::paintTree(Window handle, Pixels& pixels, const Rect& area, bool
         return;
     const std::vector<Window> children = window->children;
     for (Window child : children)
-        paintTree(child, pixels, area, erase);
+        paintTree(child, area, erase);
 }
 
 void Compositor::paintNow(Window topLevel)
@@ -154,7 +154,7 @@ void Compositor::paintNow(Window topLevel)
         found->second.pending = {};
         found->second.erase = false;
         found->second.changed = found->second.changed.united(area);
-        paintTree(topLevel, found->second, area, erase);
+        paintTree(topLevel, area, erase);
     }
     if ((top = m_manager.find(topLevel)) && (found = m_pixels.find(topLevel.value)) != m_pixels.end())
         present(*top, found->second);

@@ -62,7 +62,7 @@ private:
         bool erase { false };
         Rect changed;
     };
-    void paintTree(Window window, Pixels& pixels, const Rect& area, bool erase);
+    void paintTree(Window window, const Rect& area, bool erase);
     void present(WindowObject& topLevel, Pixels& pixels);
     bool needsFinishing(const WindowObject& topLevel) const;
 

@@ -227,6 +227,8 @@ LResult editProcedure(Window edit, Message message, WParam wParam, LParam lParam
         return focusChanged(edit, state, message == WM_SETFOCUS);
     case WM_LBUTTONDOWN:
         setFocus(edit);
+        if (!isWindow(edit))
+            return 0; // a focus handler elsewhere ended it
         setCapture(edit);
         state.dragging = true;
         state.buffer.moveCaret(positionAt(edit, state, xFromLParam(lParam)), (wParam & MK_SHIFT) != 0);
