@@ -4,6 +4,7 @@
 #include "platform/ui/BuiltinClasses.h"
 #include "platform/ui/CurrentDesktop.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Shell.h"
 #include "platform/ui/WindowManager.h"
 
 namespace platform::ui {
@@ -23,6 +24,12 @@ WindowObject* findWindow(Window window)
 {
     WindowManager* manager = currentManager();
     return manager ? manager->find(window) : nullptr;
+}
+
+bool openInBrowser(const std::string& utf8Address)
+{
+    WindowManager* manager = currentManager();
+    return manager && manager->presenter().openInBrowser(utf8Address);
 }
 
 Desktop::Desktop(Presenter& presenter)

@@ -3,6 +3,7 @@
 
 #include "base/GbkLiteral.h"
 #include "platform/gfx/Image.h"
+#include "platform/ui/Shell.h"
 
 namespace {
 
@@ -118,4 +119,11 @@ TEST_F(ControlsTest, PictureAdvancesItsFramesOnTheClockAndCanBeHeld)
     EXPECT_EQ(ui::sendMessage(picture, ui::PCM_GETFRAME), held);
     ui::destroyWindow(picture);
     screen.advance(5000); // its frame timer went with it
+}
+
+TEST_F(ControlsTest, BrowserOpensGoToThePresenter)
+{
+    EXPECT_TRUE(ui::openInBrowser("http://127.0.0.1/station"));
+    ASSERT_EQ(screen.browserOpens().size(), 1u);
+    EXPECT_EQ(screen.browserOpens()[0], "http://127.0.0.1/station");
 }
