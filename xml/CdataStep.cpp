@@ -67,25 +67,24 @@ void extractCdata(base::Text& data, std::string_view marker, std::vector<base::B
     data = std::move(result);
 }
 
-void restoreCdata(base::Text& value, std::string_view marker, const std::vector<base::ByteSet>& store)
+std::string_view restoreCdata(std::string_view value, std::string_view marker, const std::vector<base::ByteSet>& store)
 {
     if (store.empty() || marker.empty())
-        return;
+        return value;
     std::size_t at = value.find(marker);
-    if (at == base::Text::npos)
-        return;
+    if (at == std::string_view::npos)
+        return value;
     std::size_t numberStart = at + marker.size() + 1;
     std::size_t numberEnd = value.find('.', at + marker.size());
-    if (numberEnd == base::Text::npos || numberStart > numberEnd)
-        return;
+    if (numberEnd == std::string_view::npos || numberStart > numberEnd)
+        return value;
     std::size_t entry = 0;
     const char* first = value.data() + numberStart;
     const char* last = value.data() + numberEnd;
     auto [stop, error] = std::from_chars(first, last, entry);
     if (error != std::errc() || stop != last || entry < 1 || entry > store.size())
-        return;
-    const base::ByteSet& content = store[entry - 1];
-    value.assign(content.begin(), content.end());
+        return value;
+    return base::asView(store[entry - 1]);
 }
 
 } // namespace xml

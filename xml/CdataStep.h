@@ -16,7 +16,8 @@ base::Text makeMarker(std::string_view data);
 // (entry k - 1). A section without "]]>" is left as plain text, and so is all data behind it.
 void extractCdata(base::Text& data, std::string_view marker, std::vector<base::ByteSet>& store);
 
-// When `value` holds the marker of entry k, the whole value becomes entry k's content.
-void restoreCdata(base::Text& value, std::string_view marker, const std::vector<base::ByteSet>& store);
+// Entry k's content when `value` holds the marker of entry k (whatever else stands around it);
+// otherwise `value` itself.
+std::string_view restoreCdata(std::string_view value, std::string_view marker, const std::vector<base::ByteSet>& store);
 
 } // namespace xml

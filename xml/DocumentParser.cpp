@@ -3,45 +3,55 @@
 #include "xml/CdataStep.h"
 #include "xml/TagParser.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace xml {
 namespace {
 
-// Where the piece starting at `start` ends: the next "<" that splits, or the end of the data.
-// `quotes` counts the double quotes seen so far, from the start of the data.
-std::size_t nextSplit(std::string_view data, std::size_t start, bool quoteAware, std::size_t& quotes)
-{
-    if (!quoteAware) {
-        const void* found = std::memchr(data.data() + start, '<', data.size() - start);
-        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data.data()) : data.size();
-    }
-    for (std::size_t i = start; i < data.size(); ++i) {
-        if (data[i] == '"')
-            ++quotes;
-        else if (data[i] == '<' && quotes % 2 == 0)
-            return i;
-    }
-    return data.size();
-}
+// One piece: the bytes from `start` up to the next "<" that splits (or the end), and the
+// position of its last ">".
+struct Piece {
+    std::string_view bytes;
+    std::size_t lastClose; // npos when the piece holds no ">"
+};
 
-// piece.rfind('>'), eight bytes at a time: a piece usually ends in a long run of text.
-std::size_t lastAngleClose(std::string_view piece)
+// piece.rfind('>'), eight bytes at a time: a piece often ends in a long run of text.
+std::size_t lastClose(std::string_view piece)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighs = 0x8080808080808080u;
     std::size_t end = piece.size();
-    while (end >= 8) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, piece.data() + end - 8, 8);
-        std::uint64_t matches = eight ^ (kOnes * '>');
+    for (std::uint64_t word = 0; end >= sizeof word; end -= sizeof word) {
+        std::memcpy(&word, piece.data() + end - sizeof word, sizeof word);
+        std::uint64_t matches = word ^ (kOnes * '>');
         if ((matches - kOnes) & ~matches & kHighs)
             break;
-        end -= 8;
     }
     return piece.substr(0, end).rfind('>');
+}
+
+Piece nextPiece(std::string_view data, std::size_t start)
+{
+    const void* split = std::memchr(data.data() + start, '<', data.size() - start);
+    std::size_t end = split ? static_cast<std::size_t>(static_cast<const char*>(split) - data.data()) : data.size();
+    std::string_view bytes = data.substr(start, end - start);
+    return { bytes, lastClose(bytes) };
+}
+
+// As nextPiece, but a "<" behind an odd number of double quotes (counted in `quotes` from the
+// start of the data) does not split.
+Piece nextPieceOutsideQuotes(std::string_view data, std::size_t start, std::size_t& quotes)
+{
+    std::size_t at = start;
+    for (; at < data.size(); ++at) {
+        if (data[at] == '"')
+            ++quotes;
+        else if (data[at] == '<' && quotes % 2 == 0)
+            break;
+    }
+    std::string_view bytes = data.substr(start, at - start);
+    return { bytes, lastClose(bytes) };
 }
 
 } // namespace
@@ -55,34 +65,34 @@ DocumentParser::DocumentParser(std::string_view marker, const std::vector<base::
 
 bool DocumentParser::parse(std::string_view data, std::vector<XmlNode>& nodes, int& root)
 {
-    m_open.assign(1, XmlNode {});
-    m_depth = 1;
+    m_open.assign(1, OpenElement {});
     m_openChildren.clear();
-    m_childrenStart.assign(1, 0);
+    m_normalisedTags.clear();
     m_counter = 0;
-    nodes.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '<')) / 2 + 1);
+    // Typical answers hold one element per few dozen bytes; a guess saves most regrowth.
+    nodes.reserve(data.size() / 32 + 1);
     std::size_t quotes = 0;
     std::size_t start = 0;
-    for (;;) {
-        std::size_t end = nextSplit(data, start, m_quoteAwareSplit, quotes);
-        if (!handlePiece(data.substr(start, end - start), nodes))
-            return false;
-        if (end == data.size())
+    bool valid = true;
+    while (valid) {
+        Piece piece = m_quoteAwareSplit ? nextPieceOutsideQuotes(data, start, quotes) : nextPiece(data, start);
+        valid = handlePiece(piece.bytes, piece.lastClose, nodes);
+        start += piece.bytes.size();
+        if (start == data.size())
             break;
-        start = end + 1;
+        ++start;
     }
     // Elements still open are dropped; the last one to close is the root.
     m_open.clear();
-    m_depth = 0;
+    m_normalisedTags.clear();
     root = m_counter;
-    return true;
+    return valid;
 }
 
-bool DocumentParser::handlePiece(std::string_view piece, std::vector<XmlNode>& nodes)
+bool DocumentParser::handlePiece(std::string_view piece, std::size_t tagEnd, std::vector<XmlNode>& nodes)
 {
     if (piece.empty() || (isBlankByte(piece.front()) && isBlank(piece)) || piece.front() == '?' || piece.front() == '!')
         return true;
-    std::size_t tagEnd = lastAngleClose(piece);
     if (tagEnd == std::string_view::npos)
         return false;
     bool closing = piece.front() == '/';
@@ -96,57 +106,61 @@ bool DocumentParser::handlePiece(std::string_view piece, std::vector<XmlNode>& n
     return openElement(piece.substr(0, tagEnd), piece.substr(tagEnd + 1));
 }
 
+std::string_view DocumentParser::prepareTag(std::string_view tag)
+{
+    if (!hasBlankBesideEquals(tag))
+        return tag;
+    base::Text& normalised = m_normalisedTags.emplace_back(tag);
+    normaliseEquals(normalised);
+    return normalised;
+}
+
 bool DocumentParser::closeElement(std::string_view piece, std::vector<XmlNode>& nodes)
 {
-    if (m_depth < 2 || !closingTagNames(piece, top().name))
+    if (m_open.size() < 2 || !closingTagNames(piece, m_open.back().name))
         return false;
-    XmlNode& element = top();
-    element.number = ++m_counter;
-    auto childrenStart = m_openChildren.begin() + static_cast<std::ptrdiff_t>(m_childrenStart.back());
+    OpenElement& element = m_open.back();
+    const int number = ++m_counter;
+    XmlNode& node = nodes.emplace_back();
+    node.name = element.name;
+    node.value = element.value;
+    node.attributes = std::move(element.attributes);
+    node.number = number;
+    auto childrenStart = m_openChildren.begin() + static_cast<std::ptrdiff_t>(element.childrenStart);
     if (childrenStart != m_openChildren.end()) {
-        element.children.assign(childrenStart, m_openChildren.end());
+        node.children.assign(childrenStart, m_openChildren.end());
         m_openChildren.erase(childrenStart, m_openChildren.end());
     }
-    m_openChildren.push_back(m_counter); // now in the run of the element below
-    for (int child : element.children)
-        nodes[static_cast<std::size_t>(child) - 1].parent = m_counter;
-    if (isBlank(element.value))
-        element.value.clear();
-    nodes.push_back(std::move(element));
-    --m_depth;
-    m_childrenStart.pop_back();
+    m_openChildren.push_back(number); // now in the run of the element below
+    for (int child : node.children)
+        nodes[static_cast<std::size_t>(child) - 1].parent = number;
+    m_open.pop_back();
     return true;
 }
 
 bool DocumentParser::addSelfClosing(std::string_view tag, std::vector<XmlNode>& nodes)
 {
-    XmlNode element;
-    if (!parseTag(tag, element))
+    std::string_view name;
+    std::vector<XmlAttribute> attributes;
+    if (!parseTag(prepareTag(tag), name, attributes))
         return false;
-    element.number = ++m_counter;
+    XmlNode& node = nodes.emplace_back();
+    node.name = name;
+    node.attributes = std::move(attributes);
+    node.number = ++m_counter;
     m_openChildren.push_back(m_counter);
-    nodes.push_back(std::move(element));
     return true;
 }
 
 bool DocumentParser::openElement(std::string_view tag, std::string_view text)
 {
-    if (m_depth == m_open.size())
-        m_open.emplace_back();
-    XmlNode& element = m_open[m_depth++];
-    // A reused record was moved from when its element closed; make sure it is blank.
-    element.name.clear();
-    element.value.clear();
-    element.attributes.clear();
-    element.children.clear();
-    m_childrenStart.push_back(m_openChildren.size());
-    if (!parseTag(tag, element))
+    OpenElement& element = m_open.emplace_back();
+    element.childrenStart = m_openChildren.size();
+    if (!parseTag(prepareTag(tag), element.name, element.attributes))
         return false;
-    // A value of only whitespace ends up empty when the element closes; skip copying it.
-    if (!isBlank(text)) {
-        element.value = text;
-        restoreCdata(element.value, m_marker, m_cdataStore);
-    }
+    // A value of only whitespace would be emptied when the element closes.
+    if (!isBlank(text))
+        element.value = restoreCdata(text, m_marker, m_cdataStore);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The loader's last step: splits the data at "<" and builds the node table in end-tag order.
 #include "base/Text.h"
+#include "xml/XmlAttribute.h"
 #include "xml/XmlNode.h"
 
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -18,23 +20,32 @@ public:
     bool parse(std::string_view data, std::vector<XmlNode>& nodes, int& root);
 
 private:
-    bool handlePiece(std::string_view piece, std::vector<XmlNode>& nodes);
+    // `tagEnd` is the position of the piece's last ">", or npos.
+    bool handlePiece(std::string_view piece, std::size_t tagEnd, std::vector<XmlNode>& nodes);
     bool closeElement(std::string_view piece, std::vector<XmlNode>& nodes);
     bool addSelfClosing(std::string_view tag, std::vector<XmlNode>& nodes);
     bool openElement(std::string_view tag, std::string_view text);
-    XmlNode& top() { return m_open[m_depth - 1]; }
+
+    struct OpenElement {
+        std::string_view name;  // into the data, or into m_normalisedTags
+        std::string_view value; // into the data or the CDATA store; empty when only whitespace
+        std::vector<XmlAttribute> attributes;
+        std::size_t childrenStart = 0; // where its run begins in m_openChildren
+    };
+
+    // The tag as parseTag needs it: normalised around "=", in storage that outlives the parse.
+    std::string_view prepareTag(std::string_view tag);
 
     std::string_view m_marker;
     const std::vector<base::ByteSet>& m_cdataStore;
     bool m_quoteAwareSplit;
-    // Open elements; the bottom entry stands for the document and is never stored. Entries
-    // above m_depth are spare records kept for reuse, so opening an element allocates nothing.
-    std::vector<XmlNode> m_open;
-    std::size_t m_depth = 0;
+    // Open elements; the bottom entry stands for the document and is never stored. A node is
+    // built only when its element closes, straight into the table, from these views.
+    std::vector<OpenElement> m_open;
     // Child numbers of all open elements, each element's run above its parent's; an element's
     // list is copied out once, at its exact size, when it closes.
     std::vector<int> m_openChildren;
-    std::vector<std::size_t> m_childrenStart; // one per open element
+    std::deque<base::Text> m_normalisedTags; // stable addresses for the views into them
     int m_counter = 0;
 };
 

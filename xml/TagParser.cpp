@@ -32,13 +32,19 @@ void deleteRunsBesideEquals(base::Text& text, char blank, bool before)
 
 } // namespace
 
+bool hasBlankBesideEquals(std::string_view text)
+{
+    for (std::size_t at = text.find('='); at != std::string_view::npos; at = text.find('=', at + 1)) {
+        if ((at > 0 && isBlankByte(text[at - 1])) || (at + 1 < text.size() && isBlankByte(text[at + 1])))
+            return true;
+    }
+    return false;
+}
+
 void normaliseEquals(base::Text& text)
 {
     // Usually no "=" has whitespace beside it, and then no pass would change anything.
-    bool blankBesideEquals = false;
-    for (std::size_t at = text.find('='); at != base::Text::npos && !blankBesideEquals; at = text.find('=', at + 1))
-        blankBesideEquals = (at > 0 && isBlankByte(text[at - 1])) || (at + 1 < text.size() && isBlankByte(text[at + 1]));
-    if (!blankBesideEquals)
+    if (!hasBlankBesideEquals(text))
         return;
     for (bool before : {true, false}) {
         for (char blank : {' ', '\t', '\r', '\n'})
@@ -58,27 +64,21 @@ bool isBlank(std::string_view text)
     return std::all_of(text.begin(), text.end(), isBlankByte);
 }
 
-bool parseTag(std::string_view tag, XmlNode& node)
+bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes)
 {
-    // Most tags are a bare name: no whitespace means nothing to normalise and a single token.
-    if (std::none_of(tag.begin(), tag.end(), isBlankByte)) {
-        node.name = tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag;
-        return true;
-    }
-    base::Text normalised;
-    if (tag.find('=') != std::string_view::npos) {
-        normalised = tag;
-        normaliseEquals(normalised);
-        tag = normalised;
-    }
     if (tag.ends_with('/'))
         tag.remove_suffix(1);
+    // Most tags are a bare name: without a space there is a single token.
+    if (tag.find(' ') == std::string_view::npos) {
+        name = tag;
+        return true;
+    }
     bool first = true;
     bool nameSeen = false;
     bool valid = true;
     forEachPieceOutsideQuotes(tag, [&](std::string_view token) {
         if (first) {
-            node.name = token;
+            name = token;
             first = false;
         }
         if (!valid || isBlank(token) || token == "/")
@@ -92,7 +92,7 @@ bool parseTag(std::string_view tag, XmlNode& node)
             valid = false;
             return;
         }
-        XmlAttribute& attribute = node.attributes.emplace_back();
+        XmlAttribute& attribute = attributes.emplace_back();
         attribute.name = token.substr(0, equals);
         std::string_view value = token.substr(equals + 1);
         attribute.value.reserve(value.size());
@@ -106,7 +106,7 @@ bool closingTagNames(std::string_view piece, std::string_view name)
     auto deleted = [](char byte) { return isBlankByte(byte) || byte == '/' || byte == '>'; };
     // The usual end tag "/name>" followed by whitespace needs no byte-by-byte deletion, as long
     // as the name itself holds no byte that deletion would drop.
-    if (piece.size() > name.size() + 1 && piece.compare(1, name.size(), name) == 0 && piece[name.size() + 1] == '>'
+    if (piece.size() > name.size() + 1 && piece[name.size() + 1] == '>' && std::equal(name.begin(), name.end(), piece.begin() + 1)
         && std::none_of(name.begin(), name.end(), deleted)) {
         std::string_view rest = piece.substr(name.size() + 2);
         if (std::all_of(rest.begin(), rest.end(), deleted))

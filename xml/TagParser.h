@@ -1,7 +1,7 @@
 #pragma once
 // Reading one tag: the name and attributes of a start or self-closing tag, the name of an end tag.
 #include "base/Text.h"
-#include "xml/XmlNode.h"
+#include "xml/XmlAttribute.h"
 
 #include <string_view>
 #include <vector>
@@ -34,9 +34,13 @@ void forEachPieceOutsideQuotes(std::string_view text, Visitor&& visit)
 // The pieces forEachPieceOutsideQuotes visits, as a list.
 std::vector<std::string_view> splitOutsideQuotes(std::string_view text);
 
-// Fills name and attributes of `node` from `tag`, the tag without its "<" and final ">"; a
-// trailing "/" marks a self-closing tag. False when an attribute token has no "=".
-bool parseTag(std::string_view tag, XmlNode& node);
+// True when some "=" in `text` has whitespace beside it, so normaliseEquals would change it.
+bool hasBlankBesideEquals(std::string_view text);
+
+// Reads `tag` (the tag without its "<" and final ">", already normalised; a trailing "/" marks a
+// self-closing tag): `name` views the element name in it, attributes are appended. False when
+// an attribute token has no "=".
+bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes);
 
 // True when end-tag piece `piece` (what follows "<") names `name` once every space, tab, CR, LF,
 // "/" and ">" byte of the piece is deleted, the text behind the tag included.
