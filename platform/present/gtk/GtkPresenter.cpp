@@ -3,7 +3,6 @@
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/present/gtk/GtkTopLevel.h"
 #include "platform/present/gtk/GtkTrayIcon.h"
-#include "platform/present/gtk/GtkWebView.h"
 #include "platform/present/gtk/PixbufConversion.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -185,7 +184,13 @@ void GtkPresenter::placeEngine(ui::Window view, WebViewSlot& slot)
     if (!slot.engine && !(slot.visible && !slot.screen.isEmpty()))
         return;
     if (!slot.engine) {
-        slot.engine = std::make_unique<GtkWebView>(view, top->container());
+        slot.engine = m_engines.create(top->container(), [view](int code, const std::string& value) {
+            auto* layer = ui::Desktop::current();
+            return layer && layer->webViewEvent(view, code, value);
+        });
+        // Without the engine the view keeps being served by plain requests.
+        if (!slot.engine)
+            return;
         m_pageEngineStarted = true;
         if (!slot.address.empty())
             slot.engine->navigate(slot.address);

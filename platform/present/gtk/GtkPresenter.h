@@ -2,6 +2,7 @@
 // The presenter for a real X11 display: every top-level as its own window, input from the X server,
 // timers and posted work on the GLib main loop, page-engine views over web-view controls, tray icons.
 #include "platform/present/gtk/PageFetcher.h"
+#include "platform/present/gtk/WebEngineLoader.h"
 #include "platform/ui/Presenter.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@ namespace platform::present::gtk {
 
 class GtkTopLevel;
 class GtkTrayIcon;
-class GtkWebView;
 
 class GtkPresenter final : public ui::Presenter {
 public:
@@ -71,7 +71,7 @@ private:
         ui::Rect screen;
         bool visible { false };
         std::string address; // the page asked for last (UTF-8)
-        std::unique_ptr<GtkWebView> engine;
+        std::unique_ptr<WebEngineView> engine;
     };
     void restackTopMost();
     void placeEngine(ui::Window view, WebViewSlot& slot);
@@ -79,6 +79,7 @@ private:
 
     std::int64_t m_startUs;
     std::map<std::uint32_t, std::unique_ptr<GtkTopLevel>> m_topLevels;
+    WebEngineLoader m_engines;
     std::map<std::uint32_t, WebViewSlot> m_webViews;
     std::map<std::uint32_t, std::unique_ptr<GtkTrayIcon>> m_trayIcons;
     unsigned m_timerSource { 0 };

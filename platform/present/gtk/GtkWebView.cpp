@@ -1,6 +1,5 @@
 #include "platform/present/gtk/GtkWebView.h"
 
-#include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 
 #include <gtk/gtk.h>
@@ -8,13 +7,6 @@
 
 namespace platform::present::gtk {
 namespace {
-
-// Tells the layer; true when the application cancelled the event.
-bool report(ui::Window view, int code, const std::string& value)
-{
-    auto* layer = ui::Desktop::current();
-    return layer && layer->webViewEvent(view, code, value);
-}
 
 void closePopup(WebKitWebView* popupView, GtkWidget* popupWindow)
 {
@@ -34,8 +26,8 @@ void showPopup(WebKitWebView* popupView, GtkWidget* popupWindow)
 
 } // namespace
 
-GtkWebView::GtkWebView(ui::Window view, GtkWidget* container)
-    : m_view(view)
+GtkWebView::GtkWebView(GtkWidget* container, Report report)
+    : m_report(std::move(report))
     , m_container(container)
     , m_widget(webkit_web_view_new())
 {
@@ -73,18 +65,12 @@ void GtkWebView::goBack()
     webkit_web_view_go_back(WEBKIT_WEB_VIEW(m_widget));
 }
 
-std::string GtkWebView::address() const
-{
-    const char* uri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget));
-    return uri ? uri : "";
-}
-
 void GtkWebView::onLoadChanged(WebKitWebView* webView, int loadEvent, GtkWebView* self)
 {
     if (loadEvent != WEBKIT_LOAD_FINISHED)
         return;
     const char* uri = webkit_web_view_get_uri(webView);
-    report(self->m_view, ui::WVN_PAGELOADED, uri ? uri : "");
+    self->m_report(ui::WVN_PAGELOADED, uri ? uri : "");
 }
 
 void GtkWebView::onMouseTarget(WebKitWebView*, void* hit, unsigned, GtkWebView* self)
@@ -96,7 +82,7 @@ void GtkWebView::onMouseTarget(WebKitWebView*, void* hit, unsigned, GtkWebView* 
     if (text == self->m_statusText)
         return;
     self->m_statusText = text;
-    report(self->m_view, ui::WVN_STATUSTEXT, text);
+    self->m_report(ui::WVN_STATUSTEXT, text);
 }
 
 int GtkWebView::onDecidePolicy(WebKitWebView*, void* decision, int type, GtkWebView* self)
@@ -106,7 +92,7 @@ int GtkWebView::onDecidePolicy(WebKitWebView*, void* decision, int type, GtkWebV
     auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (report(self->m_view, ui::WVN_NAVIGATING, uri ? uri : "")) {
+    if (self->m_report(ui::WVN_NAVIGATING, uri ? uri : "")) {
         webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
         return TRUE;
     }
@@ -117,7 +103,7 @@ GtkWidget* GtkWebView::onCreate(WebKitWebView* webView, void* action, GtkWebView
 {
     auto* navigation = static_cast<WebKitNavigationAction*>(action);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation));
-    if (report(self->m_view, ui::WVN_NEWWINDOW, uri ? uri : ""))
+    if (self->m_report(ui::WVN_NEWWINDOW, uri ? uri : ""))
         return nullptr;
     // Not cancelled: the page gets a plain window of its own, closed with the page.
     GtkWidget* popupWindow = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -129,3 +115,9 @@ GtkWidget* GtkWebView::onCreate(WebKitWebView* webView, void* action, GtkWebView
 }
 
 } // namespace platform::present::gtk
+
+platform::present::gtk::WebEngineView* nimdeskCreateWebEngineView(GtkWidget* container,
+    platform::present::gtk::WebEngineView::Report report)
+{
+    return new platform::present::gtk::GtkWebView(container, std::move(report));
+}

@@ -1,32 +1,25 @@
 #pragma once
-// A page engine view placed over a web-view control's rectangle inside its top-level, with the
-// engine's events handed to the window layer as the control's notifications.
-#include "platform/ui/Types.h"
+// The page-engine view of the loadable module: a WebKit view placed over a web-view control's
+// rectangle inside its top-level, its events reported as the control's notifications.
+#include "platform/present/gtk/WebEngineView.h"
 
-#include <string>
-
-typedef struct _GtkWidget GtkWidget;
 typedef struct _WebKitWebView WebKitWebView;
 
 namespace platform::present::gtk {
 
-class GtkWebView {
+class GtkWebView final : public WebEngineView {
 public:
-    // Creates the engine view inside `container` (a fixed-position container) for control `view`.
-    // The first one starts the engine's processes.
-    GtkWebView(ui::Window view, GtkWidget* container);
-    ~GtkWebView();
+    // Creates the engine view inside `container` (a fixed-position container). The first one
+    // starts the engine's processes.
+    GtkWebView(GtkWidget* container, Report report);
+    ~GtkWebView() override;
     GtkWebView(const GtkWebView&) = delete;
     GtkWebView& operator=(const GtkWebView&) = delete;
 
-    // Moves and sizes it (container coordinates) and shows or hides it.
-    void place(const ui::Rect& rect, bool visible);
-    void navigate(const std::string& utf8Address);
-    void goBack();
-    // The address shown now (UTF-8); empty before the first page.
-    std::string address() const;
-
-    GtkWidget* container() const { return m_container; }
+    void place(const ui::Rect& rect, bool visible) override;
+    void navigate(const std::string& utf8Address) override;
+    void goBack() override;
+    GtkWidget* container() const override { return m_container; }
 
 private:
     static void onLoadChanged(WebKitWebView*, int loadEvent, GtkWebView* self);
@@ -34,7 +27,7 @@ private:
     static int onDecidePolicy(WebKitWebView*, void* decision, int type, GtkWebView* self);
     static GtkWidget* onCreate(WebKitWebView*, void* action, GtkWebView* self);
 
-    ui::Window m_view;
+    Report m_report;
     GtkWidget* m_container { nullptr };
     GtkWidget* m_widget { nullptr };
     std::string m_statusText;
