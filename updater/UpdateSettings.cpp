@@ -29,9 +29,9 @@ UpdateSettings UpdateSettings::forThisProgram()
     settings.publicKey = base::serviceSetting("update_pubkey");
     if (auto wait = numberSetting("update_wait_ms"))
         settings.settleMs = *wait;
-    if (auto pause = numberSetting("update_retry_pause_ms"); pause && *pause > 0) {
-        settings.firstRetryPauseMs = *pause;
-        settings.maxRetryPauseMs = *pause * 32;
+    if (std::uint64_t pause = numberSetting("update_retry_pause_ms").value_or(0); pause > 0) {
+        settings.firstRetryPauseMs = pause;
+        settings.maxRetryPauseMs = pause * 32;
     }
     return settings;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <thread>
@@ -134,6 +135,22 @@ TEST_F(UpdaterRun, InstallsWhenTheBoxIsNotRunningOrNotInstalled)
         for (int id : UpdateScenario::runningCopies(box()))
             kill(id, SIGKILL);
     }
+}
+
+TEST_F(UpdaterRun, TheWindowedFormInstallsOnADisplay)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no display";
+    installOldBox();
+    scenario.publish("2.0", newProgram);
+
+    auto run = scenario.runUpdaterOnDisplay();
+
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.err.find("升级成功，即将重新启动Nimbo盒子 ^_^"), std::string::npos) << run.err;
+    EXPECT_TRUE(readWholeFile(box()) == newProgram);
+    EXPECT_TRUE(boxStarts(2));
 }
 
 TEST_F(UpdaterRun, DoesNothingWhenThePublishedVersionIsInstalled)

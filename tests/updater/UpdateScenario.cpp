@@ -179,10 +179,19 @@ int UpdateScenario::requestsFor(const std::string& path)
     return count;
 }
 
-std::vector<std::string> UpdateScenario::environment() const
+std::vector<std::string> UpdateScenario::environment(bool withDisplay) const
 {
-    return {"NIMDESK_UPDATE_BASE=" + updateBase(), "NIMDESK_UPDATE_PUBKEY=" + m_publicKey, "NIMDESK_UPDATE_WAIT_MS=50", "NIMDESK_UPDATE_RETRY_PAUSE_MS=5",
-        "DISPLAY="};
+    std::vector<std::string> variables { "NIMDESK_UPDATE_BASE=" + updateBase(), "NIMDESK_UPDATE_PUBKEY=" + m_publicKey,
+        "NIMDESK_UPDATE_WAIT_MS=50", "NIMDESK_UPDATE_RETRY_PAUSE_MS=5" };
+    if (!withDisplay)
+        variables.push_back("DISPLAY=");
+    return variables;
+}
+
+testsupport::ProgramOutcome UpdateScenario::runUpdaterOnDisplay()
+{
+    fs::copy_file(UPDATE_WINDOW_PROGRAM, inRun("update-window"), fs::copy_options::overwrite_existing);
+    return runProgram(inRun("update"), {}, {}, environment(true));
 }
 
 testsupport::ProgramOutcome UpdateScenario::runUpdater(const std::string& shellPrefix)

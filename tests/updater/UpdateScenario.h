@@ -59,12 +59,16 @@ public:
     // How often the request log names `path` (such as "/update/nimdesk").
     int requestsFor(const std::string& path);
 
-    // Runs the run directory's `update` to its end; `shellPrefix` runs in bash before it (such as
-    // "ulimit -f 100").
+    // Runs the run directory's `update` to its end without a display; `shellPrefix` runs in bash
+    // before it (such as "ulimit -f 100").
     testsupport::ProgramOutcome runUpdater(const std::string& shellPrefix = {});
 
-    // The environment the updater gets: update base, release key, short waits.
-    std::vector<std::string> environment() const;
+    // Puts the windowed form beside `update` and runs it on this process's display.
+    testsupport::ProgramOutcome runUpdaterOnDisplay();
+
+    // The environment the updater gets: update base, release key, short waits, and no display
+    // unless `withDisplay`.
+    std::vector<std::string> environment(bool withDisplay = false) const;
 
     // Waits up to `milliseconds` for `path` to exist.
     static bool waitForFile(const std::string& path, int milliseconds = 5000);
