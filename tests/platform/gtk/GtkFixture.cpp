@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -12,6 +13,16 @@ void GtkFixture::SetUp()
 {
     if (!present::gtk::GtkPresenter::openDisplay())
         GTEST_SKIP() << "no display can be opened";
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (char& c : display)
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const std::string lockPath = "/tmp/nimdesk-display-" + display + ".lock";
+    for (int attempt = 0; attempt < 2400 && !m_displayTurn; ++attempt) {
+        m_displayTurn = files::FileLock::tryAcquire(lockPath);
+        if (!m_displayTurn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(m_displayTurn) << "the display stayed busy with other tests";
     m_presenter = std::make_unique<present::gtk::GtkPresenter>();
     m_desktop = std::make_unique<ui::Desktop>(*m_presenter);
     RecordingClass::reset();
@@ -23,6 +34,7 @@ void GtkFixture::TearDown()
     m_desktop.reset();
     m_presenter.reset();
     while (g_main_context_iteration(nullptr, FALSE)) { }
+    m_displayTurn.reset();
 }
 
 bool GtkFixture::pumpUntil(const std::function<bool()>& done, int timeoutMs)

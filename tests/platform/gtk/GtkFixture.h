@@ -1,5 +1,6 @@
 #pragma once
 // A GTK presenter and a window layer on the test's display; tests skip when none can be opened.
+#include "platform/files/FileLock.h"
 #include "platform/present/gtk/GtkPresenter.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ protected:
     platform::present::gtk::GtkPresenter& presenter() { return *m_presenter; }
 
 private:
+    // Tests on one display take turns: each moves the real pointer and reads the real screen.
+    std::optional<platform::files::FileLock> m_displayTurn;
     std::unique_ptr<platform::present::gtk::GtkPresenter> m_presenter;
     std::unique_ptr<platform::ui::Desktop> m_desktop;
 };
