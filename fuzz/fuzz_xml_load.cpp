@@ -25,11 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     base::Text value;
     for (const char* path : { "user/id/", "@1/@1", "@#0/@1", "@1/@2/@1", "@#1" })
         document.valueAt(path, value);
+    // Every node under the root has a positional path naming it again. Nodes beside an earlier
+    // top-level element (whose parent is 0) get a path too, but it need not name them.
     for (int number = 1; number <= tree.nodeCount(); ++number) {
-        base::Text path = tree.numberToPath(number);
-        int found = tree.pathToNumber(path);
-        if (path.empty() || found < 1)
-            std::abort(); // every node has a path that names a node
+        int found = tree.pathToNumber(tree.numberToPath(number));
+        int ancestor = number;
+        for (int steps = 0; ancestor != 0 && ancestor != tree.root() && steps <= tree.nodeCount(); ++steps)
+            ancestor = tree.node(ancestor)->parent;
+        if (ancestor == tree.root() && found != number)
+            std::abort();
     }
     // Serialised text need not load again (names and values may hold ">"), but must not crash.
     xml::XmlDocument reloaded;

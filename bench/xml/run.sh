@@ -8,10 +8,11 @@ trap 'rm -f "$results"' EXIT
 /usr/bin/python3 - "$results" <<'PY'
 import json, sys
 runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+# CPU time of the benchmark thread: on a shared machine wall time mostly measures the queue.
 def ms(name):
     b = runs[name]
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-    return b["real_time"] * scale
+    return b["cpu_time"] * scale
 ours1, ours10 = ms("xml/load/ours/1048576"), ms("xml/load/ours/10485760")
 peer1 = ms("xml/load/pugixml/1048576")
 account, account_peer = ms("xml/account_lookups/ours"), ms("xml/account_lookups/pugixml")
