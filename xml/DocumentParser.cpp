@@ -3,6 +3,7 @@
 #include "xml/CdataStep.h"
 #include "xml/TagParser.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -29,6 +30,24 @@ std::size_t lastClose(std::string_view piece)
             break;
     }
     return piece.substr(0, end).rfind('>');
+}
+
+// How many "<" bytes `data` holds, eight bytes at a time.
+std::size_t countTagOpens(std::string_view data)
+{
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t kPattern = 0x0101010101010101u * '<';
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= data.size(); at += sizeof word) {
+        std::memcpy(&word, data.data() + at, sizeof word);
+        std::uint64_t differs = word ^ kPattern;
+        std::uint64_t nonZero = ((differs & kLows) + kLows) | differs;
+        count += static_cast<std::size_t>(std::popcount(~nonZero & ~kLows));
+    }
+    for (; at < data.size(); ++at)
+        count += data[at] == '<';
+    return count;
 }
 
 Piece nextPiece(std::string_view data, std::size_t start)
@@ -69,8 +88,9 @@ bool DocumentParser::parse(std::string_view data, std::vector<XmlNode>& nodes, i
     m_openChildren.clear();
     m_normalisedTags.clear();
     m_counter = 0;
-    // Typical answers hold one element per few dozen bytes; a guess saves most regrowth.
-    nodes.reserve(data.size() / 32 + 1);
+    // An element takes two "<" unless it closes itself: reserving for half of them is nearly
+    // exact, and an overly large block would come fresh from the system on every load.
+    nodes.reserve(countTagOpens(data) / 2 + 1);
     std::size_t quotes = 0;
     std::size_t start = 0;
     bool valid = true;

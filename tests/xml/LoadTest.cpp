@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 namespace xml::test {
 namespace {
@@ -88,7 +88,9 @@ TEST(LoadCdata, MarkerStandsInOutsideValues)
     XmlTree tree;
     ASSERT_TRUE(tree.load(bytes("<a k=\"<![CDATA[v]]>\"/>")));
     std::string marker(base::asView(tree.cdataMarker()));
-    EXPECT_TRUE(std::regex_match(marker, std::regex("@[A-Z]{5}"))) << marker;
+    ASSERT_EQ(marker.size(), 6u);
+    EXPECT_EQ(marker.front(), '@');
+    EXPECT_TRUE(std::all_of(marker.begin() + 1, marker.end(), [](char letter) { return letter >= 'A' && letter <= 'Z'; })) << marker;
     ASSERT_EQ(tree.cdataStore().size(), 1u);
     EXPECT_EQ(tree.node(0)->attributes.at(0).value, marker + ",1.");
 }
