@@ -69,7 +69,7 @@ private:
     Canvas m_canvas;
 };
 
-// The window's current pixels (its client area over what lies beneath), as its top-level shows them.
+// The window's current pixels (its whole rectangle) as painted into its top-level's surface.
 gfx::Surface copyWindowPixels(Window window);
 
 // Layered top-levels (WS_EX_LAYERED). Shows `picture` (straight-alpha ARGB, copied) as the whole
