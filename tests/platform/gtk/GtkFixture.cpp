@@ -64,6 +64,13 @@ void GtkFixture::xdotool(const std::string& arguments)
         ADD_FAILURE() << "xdotool failed: " << arguments;
 }
 
+// The leak checker's stop-the-world scan faults on the thread-local storage of the page engine's
+// threads; leaks are still looked for everywhere else.
+extern "C" const char* __lsan_default_options()
+{
+    return "use_tls=0";
+}
+
 namespace {
 
 std::vector<SeenMessage>& recorded()
