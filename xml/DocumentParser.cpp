@@ -3,7 +3,6 @@
 #include "xml/CdataStep.h"
 #include "xml/TagParser.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -43,7 +42,9 @@ std::size_t countTagOpens(std::string_view data)
         std::memcpy(&word, data.data() + at, sizeof word);
         std::uint64_t differs = word ^ kPattern;
         std::uint64_t nonZero = ((differs & kLows) + kLows) | differs;
-        count += static_cast<std::size_t>(std::popcount(~nonZero & ~kLows));
+        // One bit per matching byte, moved to the byte's low end and summed by a multiply.
+        std::uint64_t matches = (~nonZero & ~kLows) >> 7;
+        count += static_cast<std::size_t>((matches * 0x0101010101010101u) >> 56);
     }
     for (; at < data.size(); ++at)
         count += data[at] == '<';
