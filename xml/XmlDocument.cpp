@@ -134,37 +134,31 @@ bool XmlDocument::addAttributeAt(std::string_view path, std::string_view name, s
     });
 }
 
-bool XmlDocument::removeAttributeAt(std::string_view path, std::string_view name)
+template <typename Edit>
+bool XmlDocument::editFirstAttributeAt(std::string_view path, std::string_view name, Edit&& edit)
 {
     return editAttributesAt(path, [&](std::vector<XmlAttribute>& attributes) {
         auto attribute = firstNamed(attributes, name);
         if (attribute == attributes.end())
             return false;
-        attributes.erase(attribute);
+        edit(attributes, attribute);
         return true;
     });
+}
+
+bool XmlDocument::removeAttributeAt(std::string_view path, std::string_view name)
+{
+    return editFirstAttributeAt(path, name, [](auto& attributes, auto attribute) { attributes.erase(attribute); });
 }
 
 bool XmlDocument::renameAttributeAt(std::string_view path, std::string_view name, std::string_view newName)
 {
-    return editAttributesAt(path, [&](std::vector<XmlAttribute>& attributes) {
-        auto attribute = firstNamed(attributes, name);
-        if (attribute == attributes.end())
-            return false;
-        attribute->name = newName;
-        return true;
-    });
+    return editFirstAttributeAt(path, name, [&](auto&, auto attribute) { attribute->name = newName; });
 }
 
 bool XmlDocument::setAttributeAt(std::string_view path, std::string_view name, std::string_view newValue)
 {
-    return editAttributesAt(path, [&](std::vector<XmlAttribute>& attributes) {
-        auto attribute = firstNamed(attributes, name);
-        if (attribute == attributes.end())
-            return false;
-        attribute->value = newValue;
-        return true;
-    });
+    return editFirstAttributeAt(path, name, [&](auto&, auto attribute) { attribute->value = newValue; });
 }
 
 bool XmlDocument::removeAt(std::string_view path)

@@ -109,6 +109,9 @@ private:
     // false when the path names nothing or `edit` returns false.
     template <typename Edit>
     bool editAttributesAt(std::string_view path, Edit&& edit);
+    // editAttributesAt for the first attribute called `name`; false when there is none.
+    template <typename Edit>
+    bool editFirstAttributeAt(std::string_view path, std::string_view name, Edit&& edit);
 
     XmlTree m_tree;
 };
