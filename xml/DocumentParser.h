@@ -16,7 +16,7 @@ public:
     DocumentParser(std::string_view marker, const std::vector<base::ByteSet>& cdataStore, bool quoteAwareSplit);
 
     // Parses `data` into `nodes` (node n at index n - 1) and sets `root`; false on a structural
-    // error, with `nodes` and `root` then in an unspecified state for the caller to clear.
+    // error, with `nodes` and `root` then half filled for the caller to clear.
     bool parse(std::string_view data, std::vector<XmlNode>& nodes, int& root);
 
 private:
