@@ -45,16 +45,12 @@ protected:
         if (running) {
             oldBoxId = scenario.startProgram(box());
             ASSERT_NE(oldBoxId, 0);
+            ASSERT_TRUE(UpdateScenario::waitForLines(starts(), 1));
         }
     }
 
     // The box the updater started (or restarted) has recorded its start.
-    bool boxStarts(int count)
-    {
-        for (int waited = 0; waited < 5000 && lineCount(starts()) < count; waited += 10)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return lineCount(starts()) == count;
-    }
+    bool boxStarts(int count) { return UpdateScenario::waitForLines(starts(), count); }
 
     void expectNoLeftovers()
     {

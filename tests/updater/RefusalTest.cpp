@@ -31,6 +31,7 @@ protected:
         UpdateScenario::writeFile(scenario.inRun("gengxin.xml"), kOldManifest);
         oldBoxId = scenario.startProgram(box());
         ASSERT_NE(oldBoxId, 0);
+        ASSERT_TRUE(UpdateScenario::waitForLines(box() + "-starts.txt", 1));
     }
 
     std::string box() const { return scenario.inRun("nimdesk"); }
@@ -194,8 +195,7 @@ TEST_F(KeptBox, AFailureAfterStoppingTheBoxPutsTheOldOneBackAndRunsIt)
         ASSERT_EQ(running.size(), 1u);
         EXPECT_NE(running.front(), oldBoxId);
         oldBoxId = running.front();
-        std::string startsAfter = readWholeFile(box() + "-starts.txt");
-        EXPECT_EQ(std::count(startsAfter.begin(), startsAfter.end(), '\n'), std::count(startsBefore.begin(), startsBefore.end(), '\n') + 1);
+        EXPECT_TRUE(UpdateScenario::waitForLines(box() + "-starts.txt", std::count(startsBefore.begin(), startsBefore.end(), '\n') + 1));
         for (const auto& name : scenario.runFiles())
             EXPECT_EQ(name.find(".previous"), std::string::npos) << name;
     }

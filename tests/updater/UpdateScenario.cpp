@@ -201,6 +201,17 @@ testsupport::ProgramOutcome UpdateScenario::runUpdater(const std::string& shellP
     return runProgram("/bin/bash", {"-c", shellPrefix + "; exec \"$0\"", inRun("update")}, {}, environment());
 }
 
+bool UpdateScenario::waitForLines(const std::string& path, long count)
+{
+    for (int waited = 0;; waited += 10) {
+        std::string text = readWholeFile(path);
+        long lines = std::count(text.begin(), text.end(), '\n');
+        if (lines >= count || waited >= 5000)
+            return lines == count;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 bool UpdateScenario::waitForFile(const std::string& path, int milliseconds)
 {
     for (int waited = 0; waited < milliseconds; waited += 10) {

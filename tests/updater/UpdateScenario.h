@@ -70,6 +70,9 @@ public:
     // unless `withDisplay`.
     std::vector<std::string> environment(bool withDisplay = false) const;
 
+    // Waits up to 5 s for the text file `path` to hold `count` lines; whether it does.
+    static bool waitForLines(const std::string& path, long count);
+
     // Waits up to `milliseconds` for `path` to exist.
     static bool waitForFile(const std::string& path, int milliseconds = 5000);
 
