@@ -16,18 +16,18 @@ bool isBlank(const base::Text& text)
     return withoutSpaces(text).empty();
 }
 
-base::Text adjusted(const ArgumentSpec& spec, base::Text text)
+base::Text adjusted(const ArgumentSpec& argumentSpec, base::Text text)
 {
-    switch (spec.adjustment) {
+    switch (argumentSpec.adjustment) {
     case Adjustment::None:
         break;
     case Adjustment::FallbackWhenEmpty:
         if (text.empty())
-            text = spec.fallback;
+            text = argumentSpec.fallback;
         break;
     case Adjustment::FallbackWhenBlank:
         if (isBlank(text))
-            text = spec.fallback;
+            text = argumentSpec.fallback;
         break;
     case Adjustment::BackslashToSlash:
         std::replace(text.begin(), text.end(), '\\', '/');
@@ -55,14 +55,14 @@ bool refuses(const CheckSpec& check, const Arguments& arguments)
 }
 
 // The entry of one argument before encoding ("name=value"), or nothing.
-std::optional<base::Text> rawEntry(const ArgumentSpec& spec, const Arguments& arguments)
+std::optional<base::Text> rawEntry(const ArgumentSpec& argumentSpec, const Arguments& arguments)
 {
-    const base::Text& name = spec.entryName.empty() ? spec.name : spec.entryName;
-    const base::Text text = textArgument(arguments, spec.name);
-    const int number = numberArgument(arguments, spec.name);
-    const bool inRange = number >= spec.low && number <= spec.high;
-    const base::Text value = spec.kind == ArgumentKind::Text ? text : std::to_string(number);
-    switch (spec.rule) {
+    const base::Text& name = argumentSpec.entryName.empty() ? argumentSpec.name : argumentSpec.entryName;
+    const base::Text text = textArgument(arguments, argumentSpec.name);
+    const int number = numberArgument(arguments, argumentSpec.name);
+    const bool inRange = number >= argumentSpec.low && number <= argumentSpec.high;
+    const base::Text value = argumentSpec.kind == ArgumentKind::Text ? text : std::to_string(number);
+    switch (argumentSpec.rule) {
     case EntryRule::Always:
         return name + "=" + value;
     case EntryRule::IfSet:
@@ -74,7 +74,7 @@ std::optional<base::Text> rawEntry(const ArgumentSpec& spec, const Arguments& ar
     case EntryRule::InRangeLessOne:
         return inRange ? std::optional(name + "=" + std::to_string(number - 1)) : std::nullopt;
     case EntryRule::Flag:
-        return number == 1 ? std::optional(spec.fixedEntry) : std::nullopt;
+        return number == 1 ? std::optional(argumentSpec.fixedEntry) : std::nullopt;
     case EntryRule::Switch:
         return name + (number == 1 ? "=1" : "=0");
     case EntryRule::Gender:
@@ -107,13 +107,13 @@ int numberArgument(const Arguments& arguments, std::string_view name)
 
 void adjustArguments(const OperationSpec& operation, Arguments& arguments)
 {
-    for (const ArgumentSpec& spec : operation.arguments) {
-        if (spec.adjustment == Adjustment::None)
+    for (const ArgumentSpec& argumentSpec : operation.arguments) {
+        if (argumentSpec.adjustment == Adjustment::None)
             continue;
-        base::Text text = adjusted(spec, textArgument(arguments, spec.name));
-        auto found = std::find_if(arguments.begin(), arguments.end(), [&](const Argument& argument) { return argument.name == spec.name; });
+        base::Text text = adjusted(argumentSpec, textArgument(arguments, argumentSpec.name));
+        auto found = std::find_if(arguments.begin(), arguments.end(), [&](const Argument& argument) { return argument.name == argumentSpec.name; });
         if (found == arguments.end())
-            arguments.push_back({spec.name, std::move(text)});
+            arguments.push_back({argumentSpec.name, std::move(text)});
         else
             found->value = std::move(text);
     }
@@ -132,10 +132,10 @@ ParameterList buildEntries(const OperationSpec& operation, const Arguments& argu
 {
     ParameterList entries;
     bool chainSent = false;
-    for (const ArgumentSpec& spec : operation.arguments) {
-        if (spec.otherwise && chainSent)
+    for (const ArgumentSpec& argumentSpec : operation.arguments) {
+        if (argumentSpec.otherwise && chainSent)
             continue;
-        const std::optional<base::Text> entry = rawEntry(spec, arguments);
+        const std::optional<base::Text> entry = rawEntry(argumentSpec, arguments);
         if (entry)
             addParam(entries, *entry, false, force);
         chainSent = entry.has_value();
@@ -146,11 +146,11 @@ ParameterList buildEntries(const OperationSpec& operation, const Arguments& argu
 base::Text operationPath(const OperationSpec& operation, const Arguments& arguments, const base::Text& format)
 {
     base::Text path = operation.path;
-    for (const ArgumentSpec& spec : operation.arguments) {
-        const base::Text placeholder = "{" + spec.name + "}";
+    for (const ArgumentSpec& argumentSpec : operation.arguments) {
+        const base::Text placeholder = "{" + argumentSpec.name + "}";
         const std::size_t at = path.find(placeholder);
         if (at != base::Text::npos)
-            path.replace(at, placeholder.size(), textArgument(arguments, spec.name));
+            path.replace(at, placeholder.size(), textArgument(arguments, argumentSpec.name));
     }
     return operation.appendFormat ? path + format : path;
 }

@@ -42,7 +42,7 @@ CallResult refusal(std::string error)
 const OperationSpec* findOperation(std::string_view name)
 {
     const auto& operations = catalogue();
-    const auto found = std::find_if(operations.begin(), operations.end(), [&](const OperationSpec& spec) { return spec.name == name; });
+    const auto found = std::find_if(operations.begin(), operations.end(), [&](const OperationSpec& entry) { return entry.name == name; });
     return found == operations.end() ? nullptr : &*found;
 }
 
@@ -55,12 +55,12 @@ CallResult callByName(MicroblogClient& client, std::string_view name, const std:
     for (const auto& argument : arguments) {
         const std::string& argumentName = argument.first;
         const base::Text& text = argument.second;
-        const auto spec = std::find_if(operation->arguments.begin(), operation->arguments.end(),
+        const auto described = std::find_if(operation->arguments.begin(), operation->arguments.end(),
             [&](const ArgumentSpec& candidate) { return candidate.name == argumentName; });
-        if (spec == operation->arguments.end())
+        if (described == operation->arguments.end())
             return refusal("unknown argument \"" + argumentName + "\" for " + operation->name
                     + "; valid arguments: " + joinedNames(operation->arguments));
-        if (spec->kind == ArgumentKind::Text) {
+        if (described->kind == ArgumentKind::Text) {
             values.push_back({argumentName, text});
             continue;
         }

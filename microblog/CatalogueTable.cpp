@@ -15,11 +15,11 @@ base::Text gbk(std::string_view utf8)
 
 ArgumentSpec argument(std::string name, ArgumentKind kind, EntryRule rule)
 {
-    ArgumentSpec spec;
-    spec.name = std::move(name);
-    spec.kind = kind;
-    spec.rule = rule;
-    return spec;
+    ArgumentSpec result;
+    result.name = std::move(name);
+    result.kind = kind;
+    result.rule = rule;
+    return result;
 }
 
 ArgumentSpec always(std::string name)
@@ -29,9 +29,9 @@ ArgumentSpec always(std::string name)
 
 ArgumentSpec ifSet(std::string name, std::string entryName = {})
 {
-    ArgumentSpec spec = argument(std::move(name), ArgumentKind::Text, EntryRule::IfSet);
-    spec.entryName = std::move(entryName);
-    return spec;
+    ArgumentSpec result = argument(std::move(name), ArgumentKind::Text, EntryRule::IfSet);
+    result.entryName = std::move(entryName);
+    return result;
 }
 
 ArgumentSpec alwaysNumber(std::string name)
@@ -46,11 +46,11 @@ ArgumentSpec positive(std::string name)
 
 ArgumentSpec range(std::string name, int low, int high, std::string entryName = {}, EntryRule rule = EntryRule::InRange)
 {
-    ArgumentSpec spec = argument(std::move(name), ArgumentKind::Number, rule);
-    spec.entryName = std::move(entryName);
-    spec.low = low;
-    spec.high = high;
-    return spec;
+    ArgumentSpec result = argument(std::move(name), ArgumentKind::Number, rule);
+    result.entryName = std::move(entryName);
+    result.low = low;
+    result.high = high;
+    return result;
 }
 
 ArgumentSpec rangeLessOne(std::string name, int low, int high)
@@ -60,16 +60,16 @@ ArgumentSpec rangeLessOne(std::string name, int low, int high)
 
 ArgumentSpec flag(std::string name, base::Text fixedEntry)
 {
-    ArgumentSpec spec = argument(std::move(name), ArgumentKind::Number, EntryRule::Flag);
-    spec.fixedEntry = std::move(fixedEntry);
-    return spec;
+    ArgumentSpec result = argument(std::move(name), ArgumentKind::Number, EntryRule::Flag);
+    result.fixedEntry = std::move(fixedEntry);
+    return result;
 }
 
 ArgumentSpec zeroOrOne(std::string name, std::string entryName)
 {
-    ArgumentSpec spec = argument(std::move(name), ArgumentKind::Number, EntryRule::Switch);
-    spec.entryName = std::move(entryName);
-    return spec;
+    ArgumentSpec result = argument(std::move(name), ArgumentKind::Number, EntryRule::Switch);
+    result.entryName = std::move(entryName);
+    return result;
 }
 
 ArgumentSpec gender(std::string name)
@@ -82,17 +82,17 @@ ArgumentSpec inPath(std::string name)
     return argument(std::move(name), ArgumentKind::Text, EntryRule::PathOnly);
 }
 
-ArgumentSpec otherwise(ArgumentSpec spec)
+ArgumentSpec otherwise(ArgumentSpec result)
 {
-    spec.otherwise = true;
-    return spec;
+    result.otherwise = true;
+    return result;
 }
 
-ArgumentSpec adjusted(ArgumentSpec spec, Adjustment adjustment, std::string_view fallbackUtf8 = {})
+ArgumentSpec adjusted(ArgumentSpec result, Adjustment adjustment, std::string_view fallbackUtf8 = {})
 {
-    spec.adjustment = adjustment;
-    spec.fallback = gbk(fallbackUtf8);
-    return spec;
+    result.adjustment = adjustment;
+    result.fallback = gbk(fallbackUtf8);
+    return result;
 }
 
 Args join(std::initializer_list<Args> parts)
@@ -117,19 +117,19 @@ Args userKey()
 
 CheckSpec check(CheckKind kind, std::vector<std::string> arguments, std::string_view messageUtf8)
 {
-    CheckSpec spec;
-    spec.kind = kind;
-    spec.arguments = std::move(arguments);
-    spec.message = gbk(messageUtf8);
-    return spec;
+    CheckSpec result;
+    result.kind = kind;
+    result.arguments = std::move(arguments);
+    result.message = gbk(messageUtf8);
+    return result;
 }
 
 CheckSpec longerThan(std::string argument, int limit, std::string_view messageUtf8, bool beforeAuthorisation = false)
 {
-    CheckSpec spec = check(CheckKind::LongerThan, {std::move(argument)}, messageUtf8);
-    spec.limit = limit;
-    spec.beforeAuthorisation = beforeAuthorisation;
-    return spec;
+    CheckSpec result = check(CheckKind::LongerThan, {std::move(argument)}, messageUtf8);
+    result.limit = limit;
+    result.beforeAuthorisation = beforeAuthorisation;
+    return result;
 }
 
 CheckSpec allEmpty(std::vector<std::string> arguments, std::string_view messageUtf8)
@@ -139,10 +139,10 @@ CheckSpec allEmpty(std::vector<std::string> arguments, std::string_view messageU
 
 CheckSpec outsideRange(std::string argument, int low, int high, std::string_view messageUtf8)
 {
-    CheckSpec spec = check(CheckKind::OutsideRange, {std::move(argument)}, messageUtf8);
-    spec.low = low;
-    spec.high = high;
-    return spec;
+    CheckSpec result = check(CheckKind::OutsideRange, {std::move(argument)}, messageUtf8);
+    result.low = low;
+    result.high = high;
+    return result;
 }
 
 CheckSpec userKeyGiven(std::string_view messageUtf8 = "参数为空")
@@ -152,47 +152,47 @@ CheckSpec userKeyGiven(std::string_view messageUtf8 = "参数为空")
 
 OperationSpec get(std::string name, std::string path, Args arguments = {}, Checks checks = {})
 {
-    OperationSpec spec;
-    spec.name = std::move(name);
-    spec.path = std::move(path);
-    spec.arguments = std::move(arguments);
-    spec.checks = std::move(checks);
-    return spec;
+    OperationSpec result;
+    result.name = std::move(name);
+    result.path = std::move(path);
+    result.arguments = std::move(arguments);
+    result.checks = std::move(checks);
+    return result;
 }
 
 OperationSpec post(std::string name, std::string path, Args arguments = {}, Checks checks = {})
 {
-    OperationSpec spec = get(std::move(name), std::move(path), std::move(arguments), std::move(checks));
-    spec.verb = Verb::Post;
-    return spec;
+    OperationSpec result = get(std::move(name), std::move(path), std::move(arguments), std::move(checks));
+    result.verb = Verb::Post;
+    return result;
 }
 
 OperationSpec del(std::string name, std::string path, Args arguments = {})
 {
-    OperationSpec spec = get(std::move(name), std::move(path), std::move(arguments));
-    spec.verb = Verb::Delete;
-    return spec;
+    OperationSpec result = get(std::move(name), std::move(path), std::move(arguments));
+    result.verb = Verb::Delete;
+    return result;
 }
 
 OperationSpec upload(std::string name, std::string path, Args arguments, Checks checks = {})
 {
-    OperationSpec spec = post(std::move(name), std::move(path), std::move(arguments), std::move(checks));
-    spec.delivery = Delivery::Upload;
-    return spec;
+    OperationSpec result = post(std::move(name), std::move(path), std::move(arguments), std::move(checks));
+    result.delivery = Delivery::Upload;
+    return result;
 }
 
 OperationSpec special(std::string name, Delivery delivery, std::string path, Args arguments)
 {
-    OperationSpec spec = get(std::move(name), std::move(path), std::move(arguments));
-    spec.delivery = delivery;
-    spec.appendFormat = delivery == Delivery::Emotions;
-    return spec;
+    OperationSpec result = get(std::move(name), std::move(path), std::move(arguments));
+    result.delivery = delivery;
+    result.appendFormat = delivery == Delivery::Emotions;
+    return result;
 }
 
-OperationSpec withoutFormat(OperationSpec spec)
+OperationSpec withoutFormat(OperationSpec result)
 {
-    spec.appendFormat = false;
-    return spec;
+    result.appendFormat = false;
+    return result;
 }
 
 std::vector<OperationSpec> buildCatalogue()

@@ -155,11 +155,11 @@ base::Text MicroblogClient::apiAddress(const base::Text& path) const
 
 http::HttpReply MicroblogClient::call(std::string_view operation, Arguments& arguments)
 {
-    const OperationSpec* spec = findOperation(operation);
-    if (!spec)
+    const OperationSpec* operationSpec = findOperation(operation);
+    if (!operationSpec)
         return m_emptyReply;
     std::lock_guard lock(m_mutex);
-    return invokeLocked(*spec, arguments);
+    return invokeLocked(*operationSpec, arguments);
 }
 
 http::HttpReply MicroblogClient::call(std::string_view operation, Arguments&& arguments)

@@ -33,16 +33,16 @@ gfx::Rect placeInForm(Window form, Window child)
 std::optional<gfx::Font> fontOf(Window child)
 {
     const auto handle = static_cast<ui::FontHandle>(ui::sendMessage(child, ui::WM_GETFONT));
-    const std::optional<ui::FontSpec> spec = ui::getFontSpec(handle);
-    if (!spec)
+    const std::optional<ui::FontSpec> fontSpec = ui::getFontSpec(handle);
+    if (!fontSpec)
         return std::nullopt;
     gfx::Font font;
-    font.face = base::gbkToUtf8Lossy(spec->face);
-    font.pixelSize = std::abs(spec->height);
-    font.bold = spec->weight == 600 || spec->weight == 700;
-    font.italic = spec->italic;
-    font.underline = spec->underline;
-    font.strikeout = spec->strikeOut;
+    font.face = base::gbkToUtf8Lossy(fontSpec->face);
+    font.pixelSize = std::abs(fontSpec->height);
+    font.bold = fontSpec->weight == 600 || fontSpec->weight == 700;
+    font.italic = fontSpec->italic;
+    font.underline = fontSpec->underline;
+    font.strikeout = fontSpec->strikeOut;
     return font;
 }
 

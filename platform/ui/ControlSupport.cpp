@@ -16,14 +16,14 @@ gfx::Argb opaqueArgb(ColorRef colour)
 gfx::Font drawingFont(Window window)
 {
     const auto answered = static_cast<FontHandle>(sendMessage(window, WM_GETFONT, 0, 0));
-    const FontSpec spec = getFontSpec(answered).value_or(*getFontSpec(defaultGuiFont()));
+    const FontSpec fontSpec = getFontSpec(answered).value_or(*getFontSpec(defaultGuiFont()));
     gfx::Font font;
-    font.face = base::gbkToUtf8Lossy(spec.face);
-    font.pixelSize = spec.height > 0 ? spec.height : 12;
-    font.bold = spec.weight >= 600;
-    font.italic = spec.italic;
-    font.underline = spec.underline;
-    font.strikeout = spec.strikeOut;
+    font.face = base::gbkToUtf8Lossy(fontSpec.face);
+    font.pixelSize = fontSpec.height > 0 ? fontSpec.height : 12;
+    font.bold = fontSpec.weight >= 600;
+    font.italic = fontSpec.italic;
+    font.underline = fontSpec.underline;
+    font.strikeout = fontSpec.strikeOut;
     return font;
 }
 

@@ -14,10 +14,10 @@ InternTable<FontSpec>& fontTable()
 
 } // namespace
 
-FontHandle createFont(const FontSpec& spec)
+FontHandle createFont(const FontSpec& fontSpec)
 {
-    FontSpec normal = spec;
-    normal.height = spec.height < 0 ? -spec.height : spec.height;
+    FontSpec normal = fontSpec;
+    normal.height = fontSpec.height < 0 ? -fontSpec.height : fontSpec.height;
     return static_cast<FontHandle>(fontTable().intern(normal));
 }
 

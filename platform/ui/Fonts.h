@@ -22,7 +22,7 @@ struct FontSpec {
 
 // A handle for the description; the same description always gives the same handle, valid for the
 // life of the process.
-FontHandle createFont(const FontSpec& spec);
+FontHandle createFont(const FontSpec& fontSpec);
 // The description behind a handle; nullopt for 0 or an unknown handle.
 std::optional<FontSpec> getFontSpec(FontHandle font);
 // The font controls use when given none (the song-style face, 12 pixels).
