@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 
 namespace platform::present::gtk {
 namespace {
@@ -256,7 +257,11 @@ void GtkPresenter::trayIconRemoved(ui::Window owner)
 
 bool GtkPresenter::openInBrowser(const std::string& utf8Address)
 {
-    return static_cast<bool>(desktop::openInBrowser(utf8Address));
+    const auto opened = desktop::openInBrowser(utf8Address);
+    // The address itself may carry a sign-in token: only the reason is told.
+    if (!opened)
+        std::fprintf(stderr, "the browser could not be started: %s\n", opened.message.c_str());
+    return static_cast<bool>(opened);
 }
 
 ui::Size GtkPresenter::screenSize() const
