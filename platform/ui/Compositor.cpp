@@ -47,6 +47,9 @@ void Compositor::invalidate(Window topLevel, const Rect& area, bool erase)
     const Rect clipped = area.intersected(wholeOf(found->second.surface));
     if (clipped.isEmpty())
         return;
+    // A repaint asked for outside input and timers must still reach the screen: have the loop run.
+    if (found->second.pending.isEmpty())
+        m_manager.presenter().wakeFromAnyThread();
     found->second.pending = found->second.pending.united(clipped);
     found->second.erase = found->second.erase || erase;
 }
