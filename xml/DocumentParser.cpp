@@ -3,6 +3,8 @@
 #include "xml/CdataStep.h"
 #include "xml/TagParser.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -31,32 +33,40 @@ std::size_t lastClose(std::string_view piece)
     return piece.substr(0, end).rfind('>');
 }
 
-// How many "<" bytes `data` holds, eight bytes at a time.
-std::size_t countTagOpens(std::string_view data)
+// The high bit of every byte of `word` that equals `byte`, exactly (no borrow between bytes).
+std::uint64_t bytesEqualTo(std::uint64_t word, char byte)
 {
     constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
-    constexpr std::uint64_t kPattern = 0x0101010101010101u * '<';
-    std::size_t count = 0;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= data.size(); at += sizeof word) {
-        std::memcpy(&word, data.data() + at, sizeof word);
-        std::uint64_t differs = word ^ kPattern;
-        std::uint64_t nonZero = ((differs & kLows) + kLows) | differs;
-        // One bit per matching byte, moved to the byte's low end and summed by a multiply.
-        std::uint64_t matches = (~nonZero & ~kLows) >> 7;
-        count += static_cast<std::size_t>((matches * 0x0101010101010101u) >> 56);
-    }
-    for (; at < data.size(); ++at)
-        count += data[at] == '<';
-    return count;
+    std::uint64_t differs = word ^ (0x0101010101010101u * static_cast<unsigned char>(byte));
+    return ~(((differs & kLows) + kLows) | differs) & ~kLows;
 }
 
+// Finds the splitting "<" and the last ">" before it in one pass, eight bytes at a time: most
+// pieces are short, so separate searches would mostly pay their start-up cost twice.
 Piece nextPiece(std::string_view data, std::size_t start)
 {
-    const void* split = std::memchr(data.data() + start, '<', data.size() - start);
-    std::size_t end = split ? static_cast<std::size_t>(static_cast<const char*>(split) - data.data()) : data.size();
-    std::string_view bytes = data.substr(start, end - start);
-    return { bytes, lastClose(bytes) };
+    static_assert(std::endian::native == std::endian::little, "byte i of a word is its bits 8i to 8i+7");
+    std::size_t close = std::string_view::npos;
+    std::size_t at = start;
+    auto piece = [&](std::size_t end) {
+        return Piece { data.substr(start, end - start), close == std::string_view::npos ? close : close - start };
+    };
+    for (std::uint64_t word = 0; at + sizeof word <= data.size(); at += sizeof word) {
+        std::memcpy(&word, data.data() + at, sizeof word);
+        std::uint64_t opens = bytesEqualTo(word, '<');
+        std::uint64_t closes = bytesEqualTo(word, '>');
+        if (opens != 0)
+            closes &= (opens & (~opens + 1)) - 1; // only the ">" bytes before the first "<"
+        if (closes != 0)
+            close = at + static_cast<std::size_t>(63 - std::countl_zero(closes)) / 8;
+        if (opens != 0)
+            return piece(at + static_cast<std::size_t>(std::countr_zero(opens)) / 8);
+    }
+    for (; at < data.size() && data[at] != '<'; ++at) {
+        if (data[at] == '>')
+            close = at;
+    }
+    return piece(at);
 }
 
 // As nextPiece, but a "<" behind an odd number of double quotes (counted in `quotes` from the
@@ -83,15 +93,12 @@ DocumentParser::DocumentParser(std::string_view marker, const std::vector<base::
 {
 }
 
-bool DocumentParser::parse(std::string_view data, std::vector<XmlNode>& nodes, int& root)
+bool DocumentParser::parse(std::string_view data, NodeTable& nodes, int& root)
 {
     m_open.assign(1, OpenElement {});
     m_openChildren.clear();
     m_normalisedTags.clear();
     m_counter = 0;
-    // An element takes two "<" unless it closes itself: reserving for half of them is nearly
-    // exact, and an overly large block would come fresh from the system on every load.
-    nodes.reserve(countTagOpens(data) / 2 + 1);
     std::size_t quotes = 0;
     std::size_t start = 0;
     bool valid = true;
@@ -110,7 +117,7 @@ bool DocumentParser::parse(std::string_view data, std::vector<XmlNode>& nodes, i
     return valid;
 }
 
-bool DocumentParser::handlePiece(std::string_view piece, std::size_t tagEnd, std::vector<XmlNode>& nodes)
+bool DocumentParser::handlePiece(std::string_view piece, std::size_t tagEnd, NodeTable& nodes)
 {
     if (piece.empty() || (isBlankByte(piece.front()) && isBlank(piece)) || piece.front() == '?' || piece.front() == '!')
         return true;
@@ -127,16 +134,21 @@ bool DocumentParser::handlePiece(std::string_view piece, std::size_t tagEnd, std
     return openElement(piece.substr(0, tagEnd), piece.substr(tagEnd + 1));
 }
 
-std::string_view DocumentParser::prepareTag(std::string_view tag)
+bool DocumentParser::readTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes)
 {
+    // Most tags are a bare name: one pass shows that nothing needs normalising or splitting.
+    if (std::none_of(tag.begin(), tag.end(), [](char byte) { return byte == ' ' || byte == '='; })) {
+        name = tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag;
+        return true;
+    }
     if (!hasBlankBesideEquals(tag))
-        return tag;
+        return parseTag(tag, name, attributes);
     base::Text& normalised = m_normalisedTags.emplace_back(tag);
     normaliseEquals(normalised);
-    return normalised;
+    return parseTag(normalised, name, attributes);
 }
 
-bool DocumentParser::closeElement(std::string_view piece, std::vector<XmlNode>& nodes)
+bool DocumentParser::closeElement(std::string_view piece, NodeTable& nodes)
 {
     if (m_open.size() < 2 || !closingTagNames(piece, m_open.back().name))
         return false;
@@ -159,11 +171,11 @@ bool DocumentParser::closeElement(std::string_view piece, std::vector<XmlNode>& 
     return true;
 }
 
-bool DocumentParser::addSelfClosing(std::string_view tag, std::vector<XmlNode>& nodes)
+bool DocumentParser::addSelfClosing(std::string_view tag, NodeTable& nodes)
 {
     std::string_view name;
     std::vector<XmlAttribute> attributes;
-    if (!parseTag(prepareTag(tag), name, attributes))
+    if (!readTag(tag, name, attributes))
         return false;
     XmlNode& node = nodes.emplace_back();
     node.name = name;
@@ -177,7 +189,7 @@ bool DocumentParser::openElement(std::string_view tag, std::string_view text)
 {
     OpenElement& element = m_open.emplace_back();
     element.childrenStart = m_openChildren.size();
-    if (!parseTag(prepareTag(tag), element.name, element.attributes))
+    if (!readTag(tag, element.name, element.attributes))
         return false;
     // A value of only whitespace would be emptied when the element closes.
     if (!isBlank(text))

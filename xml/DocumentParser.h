@@ -1,6 +1,7 @@
 #pragma once
 // The loader's last step: splits the data at "<" and builds the node table in end-tag order.
 #include "base/Text.h"
+#include "xml/NodeTable.h"
 #include "xml/XmlAttribute.h"
 #include "xml/XmlNode.h"
 
@@ -17,13 +18,13 @@ public:
 
     // Parses `data` into `nodes` (node n at index n - 1) and sets `root`; false on a structural
     // error, with `nodes` and `root` then half filled for the caller to clear.
-    bool parse(std::string_view data, std::vector<XmlNode>& nodes, int& root);
+    bool parse(std::string_view data, NodeTable& nodes, int& root);
 
 private:
     // `tagEnd` is the position of the piece's last ">", or npos.
-    bool handlePiece(std::string_view piece, std::size_t tagEnd, std::vector<XmlNode>& nodes);
-    bool closeElement(std::string_view piece, std::vector<XmlNode>& nodes);
-    bool addSelfClosing(std::string_view tag, std::vector<XmlNode>& nodes);
+    bool handlePiece(std::string_view piece, std::size_t tagEnd, NodeTable& nodes);
+    bool closeElement(std::string_view piece, NodeTable& nodes);
+    bool addSelfClosing(std::string_view tag, NodeTable& nodes);
     bool openElement(std::string_view tag, std::string_view text);
 
     struct OpenElement {
@@ -33,8 +34,8 @@ private:
         std::size_t childrenStart = 0; // where its run begins in m_openChildren
     };
 
-    // The tag as parseTag needs it: normalised around "=", in storage that outlives the parse.
-    std::string_view prepareTag(std::string_view tag);
+    // parseTag on `tag` normalised around "=", kept in storage that outlives the parse.
+    bool readTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes);
 
     std::string_view m_marker;
     const std::vector<base::ByteSet>& m_cdataStore;

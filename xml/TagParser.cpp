@@ -1,6 +1,7 @@
 #include "xml/TagParser.h"
 
 #include <algorithm>
+#include <array>
 
 namespace xml {
 namespace {
@@ -103,7 +104,14 @@ bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttri
 
 bool closingTagNames(std::string_view piece, std::string_view name)
 {
-    auto deleted = [](char byte) { return isBlankByte(byte) || byte == '/' || byte == '>'; };
+    // A table, not six comparisons: every byte of every end tag goes through this test.
+    static constexpr auto kDeleted = [] {
+        std::array<bool, 256> table {};
+        for (unsigned char byte : { ' ', '\t', '\r', '\n', '/', '>' })
+            table[byte] = true;
+        return table;
+    }();
+    auto deleted = [](char byte) { return kDeleted[static_cast<unsigned char>(byte)]; };
     // The usual end tag "/name>" followed by whitespace needs no byte-by-byte deletion, as long
     // as the name itself holds no byte that deletion would drop.
     if (piece.size() > name.size() + 1 && piece[name.size() + 1] == '>' && std::equal(name.begin(), name.end(), piece.begin() + 1)

@@ -6,6 +6,7 @@
 // operation takes a node number. Nothing here throws; failures are results.
 #include "base/Text.h"
 #include "xml/NodeChanges.h"
+#include "xml/NodeTable.h"
 #include "xml/XmlAttribute.h"
 #include "xml/XmlNode.h"
 
@@ -99,7 +100,7 @@ private:
     XmlNode* mutableNode(int number);
     int markFreed(int number);
 
-    std::vector<XmlNode> m_nodes; // node n is m_nodes[n - 1]
+    NodeTable m_nodes; // node n is m_nodes[n - 1]
     std::vector<base::ByteSet> m_cdataStore;
     base::ByteSet m_cdataMarker;
     int m_root = 0;

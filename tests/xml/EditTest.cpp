@@ -129,6 +129,28 @@ TEST(EditDocument, CopiesAreIndependent)
     EXPECT_EQ(describe(assigned.tree()), "1:x^3 2:y^3 3:a^5{1,2} 4:b^5 5:r{3,4} root=5");
 }
 
+TEST(EditTree, LargeCopyGrowsApartFromItsOriginal)
+{
+    // Enough nodes that the table is stored in several blocks, the copied last one part full.
+    constexpr int kChildren = 2500;
+    std::string text = "<r>";
+    for (int i = 0; i < kChildren; ++i)
+        text += "<c/>";
+    XmlTree original;
+    ASSERT_TRUE(original.load(bytes(text + "</r>")));
+    XmlTree copy = original;
+    EXPECT_EQ(copy, original);
+    for (int added = 1; added <= 3; ++added)
+        EXPECT_EQ(copy.addNode(0), kChildren + 1 + added);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(original.nodeCount(), kChildren + 1);
+    EXPECT_EQ(original.node(0)->children.size(), static_cast<std::size_t>(kChildren));
+    EXPECT_EQ(copy.node(0)->children.size(), kChildren + 3u);
+    EXPECT_EQ(copy.node(1)->parent, kChildren + 1);
+    EXPECT_EQ(copy.numberToPath(kChildren + 4), "@1/@2503");
+    EXPECT_EQ(copy.pathToNumber("@1/@2500"), kChildren);
+}
+
 struct ListEditCase {
     const char* op;
     const char* text;
