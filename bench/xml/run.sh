@@ -4,11 +4,13 @@ set -euo pipefail
 build=$1
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-"$build/bench/xml/bench_xml" --benchmark_min_time=0.5 --benchmark_out="$results" --benchmark_out_format=json
+"$build/bench/xml/bench_xml" --benchmark_min_time=0.3 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$results" --benchmark_out_format=json
 /usr/bin/python3 - "$results" <<'PY'
 import json, sys
-runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
-# CPU time of the benchmark thread: on a shared machine wall time mostly measures the queue.
+# Median CPU time of the benchmark thread over the repetitions: on a shared machine wall time
+# mostly measures the queue, and single runs swing with the neighbours' load.
+runs = {b["run_name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"}
 def ms(name):
     b = runs[name]
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
