@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace xml {
 namespace {
@@ -93,12 +94,14 @@ DocumentParser::DocumentParser(std::string_view marker, const std::vector<base::
 {
 }
 
-bool DocumentParser::parse(std::string_view data, NodeTable& nodes, int& root)
+bool DocumentParser::parse(std::string_view data, NodeStore& nodes, int& root)
 {
     m_open.assign(1, OpenElement {});
     m_openChildren.clear();
     m_normalisedTags.clear();
     m_counter = 0;
+    // Every element starts with a "<": one allocation holds all records.
+    nodes.reserveNodes(static_cast<std::size_t>(std::count(data.begin(), data.end(), '<')));
     std::size_t quotes = 0;
     std::size_t start = 0;
     bool valid = true;
@@ -117,7 +120,7 @@ bool DocumentParser::parse(std::string_view data, NodeTable& nodes, int& root)
     return valid;
 }
 
-bool DocumentParser::handlePiece(std::string_view piece, std::size_t tagEnd, NodeTable& nodes)
+bool DocumentParser::handlePiece(std::string_view piece, std::size_t tagEnd, NodeStore& nodes)
 {
     if (piece.empty() || (isBlankByte(piece.front()) && isBlank(piece)) || piece.front() == '?' || piece.front() == '!')
         return true;
@@ -148,40 +151,38 @@ bool DocumentParser::readTag(std::string_view tag, std::string_view& name, std::
     return parseTag(normalised, name, attributes);
 }
 
-bool DocumentParser::closeElement(std::string_view piece, NodeTable& nodes)
+bool DocumentParser::closeElement(std::string_view piece, NodeStore& nodes)
 {
     if (m_open.size() < 2 || !closingTagNames(piece, m_open.back().name))
         return false;
-    OpenElement& element = m_open.back();
+    const OpenElement& element = m_open.back();
     const int number = ++m_counter;
-    XmlNode& node = nodes.emplace_back();
-    node.name = element.name;
-    node.value = element.value;
-    node.attributes = std::move(element.attributes);
-    node.number = number;
-    auto childrenStart = m_openChildren.begin() + static_cast<std::ptrdiff_t>(element.childrenStart);
-    if (childrenStart != m_openChildren.end()) {
-        node.children.assign(childrenStart, m_openChildren.end());
-        m_openChildren.erase(childrenStart, m_openChildren.end());
-    }
+    const std::size_t index = nodes.size();
+    nodes.appendNode();
+    nodes.setName(index, element.name);
+    nodes.setValue(index, element.value);
+    nodes.setAttributes(index, element.attributes);
+    std::span<const int> children = std::span<const int>(m_openChildren).subspan(element.childrenStart);
+    nodes.setChildren(index, children);
+    for (int child : children)
+        nodes.setParent(static_cast<std::size_t>(child) - 1, number);
+    m_openChildren.resize(element.childrenStart);
     m_openChildren.push_back(number); // now in the run of the element below
-    for (int child : node.children)
-        nodes[static_cast<std::size_t>(child) - 1].parent = number;
     m_open.pop_back();
     return true;
 }
 
-bool DocumentParser::addSelfClosing(std::string_view tag, NodeTable& nodes)
+bool DocumentParser::addSelfClosing(std::string_view tag, NodeStore& nodes)
 {
     std::string_view name;
     std::vector<XmlAttribute> attributes;
     if (!readTag(tag, name, attributes))
         return false;
-    XmlNode& node = nodes.emplace_back();
-    node.name = name;
-    node.attributes = std::move(attributes);
-    node.number = ++m_counter;
-    m_openChildren.push_back(m_counter);
+    const std::size_t index = nodes.size();
+    nodes.appendNode();
+    nodes.setName(index, name);
+    nodes.setAttributes(index, attributes);
+    m_openChildren.push_back(++m_counter);
     return true;
 }
 

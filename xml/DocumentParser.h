@@ -1,9 +1,8 @@
 #pragma once
 // The loader's last step: splits the data at "<" and builds the node table in end-tag order.
 #include "base/Text.h"
-#include "xml/NodeTable.h"
+#include "xml/NodeStore.h"
 #include "xml/XmlAttribute.h"
-#include "xml/XmlNode.h"
 
 #include <deque>
 #include <string_view>
@@ -16,15 +15,16 @@ public:
     // `marker` and `cdataStore` come from the CDATA step; values holding the marker are restored.
     DocumentParser(std::string_view marker, const std::vector<base::ByteSet>& cdataStore, bool quoteAwareSplit);
 
-    // Parses `data` into `nodes` (node n at index n - 1) and sets `root`; false on a structural
-    // error, with `nodes` and `root` then half filled for the caller to clear.
-    bool parse(std::string_view data, NodeTable& nodes, int& root);
+    // Parses `data` into `nodes` (node n at index n - 1) and sets `root`; names and values that
+    // lie in the store's source are kept without copies. False on a structural error, with
+    // `nodes` and `root` then half filled for the caller to clear.
+    bool parse(std::string_view data, NodeStore& nodes, int& root);
 
 private:
     // `tagEnd` is the position of the piece's last ">", or npos.
-    bool handlePiece(std::string_view piece, std::size_t tagEnd, NodeTable& nodes);
-    bool closeElement(std::string_view piece, NodeTable& nodes);
-    bool addSelfClosing(std::string_view tag, NodeTable& nodes);
+    bool handlePiece(std::string_view piece, std::size_t tagEnd, NodeStore& nodes);
+    bool closeElement(std::string_view piece, NodeStore& nodes);
+    bool addSelfClosing(std::string_view tag, NodeStore& nodes);
     bool openElement(std::string_view tag, std::string_view text);
 
     struct OpenElement {

@@ -45,10 +45,10 @@ bool XmlDocument::rootName(base::Text& name) const
     return found;
 }
 
-const XmlNode* XmlDocument::nodeAt(std::string_view path) const
+std::optional<std::size_t> XmlDocument::nodeAt(std::string_view path) const
 {
     int number = m_tree.pathToNumber(path);
-    return number >= 1 ? m_tree.node(number) : nullptr;
+    return number >= 1 ? m_tree.indexOf(number) : std::nullopt;
 }
 
 bool XmlDocument::childCountAt(std::string_view path, int& count) const
@@ -61,43 +61,45 @@ bool XmlDocument::childCountAt(std::string_view path, int& count) const
 bool XmlDocument::childNamesAt(std::string_view path, std::vector<base::Text>& names) const
 {
     names.clear();
-    const XmlNode* found = nodeAt(path);
+    std::optional<std::size_t> found = nodeAt(path);
     if (!found)
         return false;
-    for (int child : found->children)
+    for (int child : m_tree.nodes().children(*found))
         names.push_back(m_tree.nodeName(child));
     return true;
 }
 
 bool XmlDocument::valueAt(std::string_view path, base::Text& value) const
 {
-    const XmlNode* found = nodeAt(path);
-    value = found ? found->value : base::Text {};
-    return found != nullptr;
+    std::optional<std::size_t> found = nodeAt(path);
+    value = found ? m_tree.nodes().value(*found) : std::string_view {};
+    return found.has_value();
 }
 
 bool XmlDocument::attributeNamesAt(std::string_view path, std::vector<base::Text>& names) const
 {
     names.clear();
-    const XmlNode* found = nodeAt(path);
+    std::optional<std::size_t> found = nodeAt(path);
     if (!found)
         return false;
-    for (const XmlAttribute& attribute : found->attributes)
-        names.push_back(attribute.name);
+    for (std::size_t position = 0; position < m_tree.nodes().attributeCount(*found); ++position)
+        names.emplace_back(m_tree.nodes().attributeName(*found, position));
     return true;
 }
 
 bool XmlDocument::attributeAt(std::string_view path, std::string_view name, base::Text& value) const
 {
-    const XmlNode* found = nodeAt(path);
+    std::optional<std::size_t> found = nodeAt(path);
     if (!found)
         return false;
-    auto attribute = std::find_if(found->attributes.begin(), found->attributes.end(),
-        [&](const XmlAttribute& candidate) { return candidate.name == name; });
-    if (attribute == found->attributes.end())
-        return false;
-    value = attribute->value;
-    return true;
+    const NodeStore& nodes = m_tree.nodes();
+    for (std::size_t position = 0; position < nodes.attributeCount(*found); ++position) {
+        if (nodes.attributeName(*found, position) == name) {
+            value = nodes.attributeValue(*found, position);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool XmlDocument::addChildAt(std::string_view path, std::string_view name, std::string_view value)
@@ -115,15 +117,15 @@ bool XmlDocument::addChildAt(std::string_view path, std::string_view name, std::
 template <typename Edit>
 bool XmlDocument::editAttributesAt(std::string_view path, Edit&& edit)
 {
-    const XmlNode* found = nodeAt(path);
+    std::optional<std::size_t> found = nodeAt(path);
     if (!found)
         return false;
-    std::vector<XmlAttribute> attributes = found->attributes;
+    std::vector<XmlAttribute> attributes = m_tree.nodes().build(*found).attributes;
     if (!edit(attributes))
         return false;
     NodeChanges changes;
     changes.attributes = std::move(attributes);
-    return m_tree.modifyNode(found->number, changes);
+    return m_tree.modifyNode(static_cast<int>(*found) + 1, changes);
 }
 
 bool XmlDocument::addAttributeAt(std::string_view path, std::string_view name, std::string_view value)
@@ -184,23 +186,23 @@ bool XmlDocument::setValueAt(std::string_view path, std::string_view newValue)
 
 base::Text XmlDocument::rootNameText(bool& found) const
 {
-    const XmlNode* rootNode = m_tree.node(0);
-    found = rootNode != nullptr;
-    return found ? rootNode->name : base::Text {};
+    std::optional<std::size_t> rootIndex = m_tree.indexOf(0);
+    found = rootIndex.has_value();
+    return found ? base::Text(m_tree.nodes().name(*rootIndex)) : base::Text {};
 }
 
 int XmlDocument::childCountAtOut(std::string_view path, bool& found) const
 {
-    const XmlNode* node = nodeAt(path);
-    found = node != nullptr;
-    return found ? static_cast<int>(node->children.size()) : 0;
+    std::optional<std::size_t> node = nodeAt(path);
+    found = node.has_value();
+    return found ? static_cast<int>(m_tree.nodes().children(*node).size()) : 0;
 }
 
 int XmlDocument::attributeCountAt(std::string_view path, bool& found) const
 {
-    const XmlNode* node = nodeAt(path);
-    found = node != nullptr;
-    return found ? static_cast<int>(node->attributes.size()) : 0;
+    std::optional<std::size_t> node = nodeAt(path);
+    found = node.has_value();
+    return found ? static_cast<int>(m_tree.nodes().attributeCount(*node)) : 0;
 }
 
 base::Text XmlDocument::toText() const { return m_tree.toText(); }

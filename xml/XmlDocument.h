@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "xml/XmlTree.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -103,8 +104,8 @@ public:
     bool operator==(const XmlDocument&) const = default;
 
 private:
-    // The node a path names, or nullptr.
-    const XmlNode* nodeAt(std::string_view path) const;
+    // Index in the tree's store of the node a path names; empty when none.
+    std::optional<std::size_t> nodeAt(std::string_view path) const;
     // Replaces the attribute list of the node at `path` by what `edit` makes of a copy of it;
     // false when the path names nothing or `edit` returns false.
     template <typename Edit>

@@ -1,5 +1,5 @@
 #pragma once
-// One element record of the node table.
+// A standalone copy of one element, as XmlTree::node and getNode build it from the compact store.
 #include "base/Text.h"
 #include "xml/XmlAttribute.h"
 

@@ -16,8 +16,9 @@ bool XmlTree::load(const base::ByteSet& data, bool convertOtherEncodings, bool q
     base::Text marker = makeMarker(text);
     extractCdata(text, marker, m_cdataStore);
     m_cdataMarker = base::toByteSet(marker);
+    m_nodes.adoptSource(std::move(text));
     DocumentParser parser(marker, m_cdataStore, quoteAwareSplit);
-    if (!parser.parse(text, m_nodes, m_root)) {
+    if (!parser.parse(m_nodes.source(), m_nodes, m_root)) {
         clear();
         return false;
     }
@@ -42,29 +43,39 @@ int XmlTree::checkNode(int number) const
     return number == m_root ? 0 : 1;
 }
 
-const XmlNode* XmlTree::node(int number) const
+std::optional<std::size_t> XmlTree::indexOf(int number) const
 {
     if (number == 0)
         number = m_root;
     if (checkNode(number) < 0)
-        return nullptr;
-    return &m_nodes[static_cast<std::size_t>(number) - 1];
+        return std::nullopt;
+    return static_cast<std::size_t>(number) - 1;
 }
 
-XmlNode* XmlTree::mutableNode(int number)
+// A parent of 0 means none (the root, or a parent that never closed), not the root.
+std::optional<std::size_t> XmlTree::parentIndex(std::size_t index) const
 {
-    return const_cast<XmlNode*>(std::as_const(*this).node(number));
+    int parent = m_nodes.parent(index);
+    return parent == 0 ? std::nullopt : indexOf(parent);
+}
+
+std::optional<XmlNode> XmlTree::node(int number) const
+{
+    std::optional<std::size_t> index = indexOf(number);
+    if (!index)
+        return std::nullopt;
+    return m_nodes.build(*index);
 }
 
 bool XmlTree::getNode(int number, XmlNode& out) const
 {
-    const XmlNode* found = node(number);
+    std::optional<XmlNode> found = node(number);
     if (!found) {
         out.attributes.clear();
         out.children.clear();
         return false;
     }
-    out = *found;
+    out = std::move(*found);
     return true;
 }
 
@@ -73,14 +84,8 @@ int XmlTree::removeNode(int number)
     int check = checkNode(number);
     if (check < 1)
         return check;
-    // A parent of 0 means none (the root, or a parent that never closed): no list to update.
-    int parentNumber = m_nodes[static_cast<std::size_t>(number) - 1].parent;
-    XmlNode* parent = parentNumber == 0 ? nullptr : mutableNode(parentNumber);
-    if (parent) {
-        auto position = std::find(parent->children.begin(), parent->children.end(), number);
-        if (position != parent->children.end())
-            parent->children.erase(position);
-    }
+    if (std::optional<std::size_t> parent = parentIndex(static_cast<std::size_t>(number) - 1))
+        m_nodes.removeChild(*parent, number);
     return markFreed(number);
 }
 
@@ -88,7 +93,7 @@ int XmlTree::removeNode(int number)
 // document must not exhaust the stack.
 int XmlTree::markFreed(int number)
 {
-    int childCount = static_cast<int>(m_nodes[static_cast<std::size_t>(number) - 1].children.size());
+    int childCount = static_cast<int>(m_nodes.children(static_cast<std::size_t>(number) - 1).size());
     std::vector<int> pending { number };
     while (!pending.empty()) {
         int current = pending.back();
@@ -97,7 +102,7 @@ int XmlTree::markFreed(int number)
             continue;
         m_freed.push_back(current);
         m_isFreed[static_cast<std::size_t>(current) - 1] = true;
-        const std::vector<int>& children = m_nodes[static_cast<std::size_t>(current) - 1].children;
+        std::span<const int> children = m_nodes.children(static_cast<std::size_t>(current) - 1);
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     return childCount;
@@ -105,33 +110,33 @@ int XmlTree::markFreed(int number)
 
 bool XmlTree::modifyNode(int number, const NodeChanges& changes)
 {
-    XmlNode* target = mutableNode(number);
+    std::optional<std::size_t> target = indexOf(number);
     if (!target)
         return false;
     if (changes.name)
-        target->name = *changes.name;
+        m_nodes.setName(*target, *changes.name);
     if (changes.value)
-        target->value = *changes.value;
+        m_nodes.setValue(*target, *changes.value);
     if (changes.attributes)
-        target->attributes = *changes.attributes;
-    XmlNode* parent = target->parent == 0 ? nullptr : mutableNode(target->parent);
+        m_nodes.setAttributes(*target, *changes.attributes);
+    std::optional<std::size_t> parent = parentIndex(*target);
     if (changes.siblingOffset == 0 || !parent)
         return true;
-    std::vector<int>& siblings = parent->children;
-    auto position = std::find(siblings.begin(), siblings.end(), target->number);
+    std::span<const int> siblings = m_nodes.children(*parent);
+    auto position = std::find(siblings.begin(), siblings.end(), static_cast<int>(*target) + 1);
     if (position == siblings.end())
         return true;
     long long from = position - siblings.begin();
     long long to = from + changes.siblingOffset;
     if (to >= 0 && to < static_cast<long long>(siblings.size()))
-        std::swap(siblings[static_cast<std::size_t>(from)], siblings[static_cast<std::size_t>(to)]);
+        m_nodes.swapChildren(*parent, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
     return true;
 }
 
 int XmlTree::addNode()
 {
     clear();
-    m_nodes.emplace_back().number = 1;
+    m_nodes.appendNode();
     m_isFreed.push_back(false);
     m_root = 1;
     return 1;
@@ -139,32 +144,29 @@ int XmlTree::addNode()
 
 int XmlTree::addNode(int parent)
 {
-    XmlNode* parentNode = mutableNode(parent);
-    if (!parentNode)
+    std::optional<std::size_t> parentIndex = indexOf(parent);
+    if (!parentIndex)
         return -1;
-    int parentNumber = parentNode->number;
     int number = 0;
     if (!m_freed.empty()) {
         number = m_freed.front();
         m_freed.pop_front();
         m_isFreed[static_cast<std::size_t>(number) - 1] = false;
-        m_nodes[static_cast<std::size_t>(number) - 1] = XmlNode {};
+        m_nodes.reset(static_cast<std::size_t>(number) - 1);
     } else {
-        m_nodes.emplace_back();
+        m_nodes.appendNode();
         m_isFreed.push_back(false);
         number = nodeCount();
     }
-    XmlNode& added = m_nodes[static_cast<std::size_t>(number) - 1];
-    added.parent = parentNumber;
-    added.number = number;
-    m_nodes[static_cast<std::size_t>(parentNumber) - 1].children.push_back(number);
+    m_nodes.setParent(static_cast<std::size_t>(number) - 1, static_cast<int>(*parentIndex) + 1);
+    m_nodes.addChild(*parentIndex, number);
     return number;
 }
 
 base::Text XmlTree::nodeName(int number) const
 {
-    const XmlNode* found = node(number);
-    return found ? found->name : base::Text {};
+    std::optional<std::size_t> index = indexOf(number);
+    return index ? base::Text(m_nodes.name(*index)) : base::Text {};
 }
 
 } // namespace xml

@@ -6,11 +6,12 @@
 // operation takes a node number. Nothing here throws; failures are results.
 #include "base/Text.h"
 #include "xml/NodeChanges.h"
-#include "xml/NodeTable.h"
+#include "xml/NodeStore.h"
 #include "xml/XmlAttribute.h"
 #include "xml/XmlNode.h"
 
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,8 +43,14 @@ public:
     // lists emptied, when the number is invalid.
     bool getNode(int number, XmlNode& out) const;
 
-    // Read-only view of node `number` (0 = root); nullptr when invalid. Valid until the next edit.
-    const XmlNode* node(int number) const;
+    // Copy of node `number` (0 = root), built from the compact store; empty when invalid.
+    std::optional<XmlNode> node(int number) const;
+
+    // Index of node `number` (0 = root) in nodes(); empty when the number is invalid.
+    std::optional<std::size_t> indexOf(int number) const;
+
+    // The compact records, for reading without copies; views into it last until the next edit.
+    const NodeStore& nodes() const { return m_nodes; }
 
     // Detaches node `number` from its parent and frees it with all its descendants. Returns
     // checkNode's result when that is below 1 (the root cannot be removed), else the child count.
@@ -97,10 +104,11 @@ public:
     bool operator==(const XmlTree&) const = default;
 
 private:
-    XmlNode* mutableNode(int number);
+    // Index of the parent of the node at `index`; empty when it has none or it is invalid.
+    std::optional<std::size_t> parentIndex(std::size_t index) const;
     int markFreed(int number);
 
-    NodeTable m_nodes; // node n is m_nodes[n - 1]
+    NodeStore m_nodes; // node n is index n - 1
     std::vector<base::ByteSet> m_cdataStore;
     base::ByteSet m_cdataMarker;
     int m_root = 0;

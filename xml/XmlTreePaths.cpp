@@ -49,9 +49,9 @@ int leadingNumber(std::string_view text)
 
 int XmlTree::resolveSegment(int current, std::string_view segment) const
 {
-    const XmlNode* at = nullptr;
+    std::optional<std::size_t> at;
     if (current >= 0) {
-        at = node(current);
+        at = indexOf(current);
         if (!at)
             return -1;
     }
@@ -65,17 +65,18 @@ int XmlTree::resolveSegment(int current, std::string_view segment) const
         int position = leadingNumber(segment.substr(1));
         if (!at)
             return position == 1 ? 0 : -1;
-        if (position < 1 || static_cast<std::size_t>(position) > at->children.size())
+        std::span<const int> children = m_nodes.children(*at);
+        if (position < 1 || static_cast<std::size_t>(position) > children.size())
             return -1;
-        return at->children[static_cast<std::size_t>(position) - 1];
+        return children[static_cast<std::size_t>(position) - 1];
     }
     if (!at) {
-        const XmlNode* rootNode = node(0);
-        return rootNode && rootNode->name == segment ? 0 : -1;
+        std::optional<std::size_t> rootIndex = indexOf(0);
+        return rootIndex && m_nodes.name(*rootIndex) == segment ? 0 : -1;
     }
-    for (int child : at->children) {
-        const XmlNode* candidate = node(child);
-        if (child > 0 && candidate && candidate->name == segment)
+    for (int child : m_nodes.children(*at)) {
+        std::optional<std::size_t> candidate = indexOf(child);
+        if (child > 0 && candidate && m_nodes.name(*candidate) == segment)
             return child;
     }
     return -1;
@@ -98,19 +99,20 @@ base::Text XmlTree::numberToPath(int number) const
 {
     if (number == 0 || number == m_root)
         return "@1";
-    const XmlNode* at = node(number);
-    if (!at)
+    if (checkNode(number) < 0)
         return {};
     std::vector<std::size_t> positions;
-    while (at->number != m_root && at->number >= 1 && at->parent != 0) {
-        const XmlNode* parent = node(at->parent);
+    for (int at = number; at != m_root && m_nodes.parent(static_cast<std::size_t>(at) - 1) != 0;) {
+        int parentNumber = m_nodes.parent(static_cast<std::size_t>(at) - 1);
+        std::optional<std::size_t> parent = indexOf(parentNumber);
         if (!parent || positions.size() >= m_nodes.size())
             return {};
-        auto found = std::find(parent->children.begin(), parent->children.end(), at->number);
-        if (found == parent->children.end())
+        std::span<const int> siblings = m_nodes.children(*parent);
+        auto found = std::find(siblings.begin(), siblings.end(), at);
+        if (found == siblings.end())
             return {};
-        positions.push_back(static_cast<std::size_t>(found - parent->children.begin()) + 1);
-        at = parent;
+        positions.push_back(static_cast<std::size_t>(found - siblings.begin()) + 1);
+        at = static_cast<int>(*parent) + 1;
     }
     base::Text path = "@1";
     for (auto position = positions.rbegin(); position != positions.rend(); ++position)

@@ -10,28 +10,28 @@ namespace {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"gb2312\"?>";
 
-void appendAttributes(const std::vector<XmlAttribute>& attributes, base::Text& text)
+void appendAttribute(std::string_view name, std::string_view value, base::Text& text)
 {
-    for (const XmlAttribute& attribute : attributes) {
-        text += ' ';
-        text += attribute.name;
-        text += "=\"";
-        text += attribute.value;
-        text += '"';
-    }
+    text += ' ';
+    text += name;
+    text += "=\"";
+    text += value;
+    text += '"';
 }
 
-void appendStartAndValue(const XmlNode& node, base::Text& text)
+void appendStartAndValue(const NodeStore& nodes, std::size_t index, base::Text& text)
 {
     text += '<';
-    text += node.name;
-    appendAttributes(node.attributes, text);
+    text += nodes.name(index);
+    for (std::size_t position = 0; position < nodes.attributeCount(index); ++position)
+        appendAttribute(nodes.attributeName(index, position), nodes.attributeValue(index, position), text);
     text += '>';
-    if (node.value.find('<') == base::Text::npos) {
-        text += node.value;
+    std::string_view value = nodes.value(index);
+    if (value.find('<') == std::string_view::npos) {
+        text += value;
     } else {
         text += "<![CDATA[";
-        text += node.value;
+        text += value;
         text += "]]>";
     }
 }
@@ -69,33 +69,34 @@ base::Text XmlTree::toText() const
 void XmlTree::serialise(int number, base::Text& text) const
 {
     if (number == 0) {
-        const XmlNode* rootNode = node(0);
-        if (!rootNode || rootNode->name.empty())
+        std::optional<std::size_t> rootIndex = indexOf(0);
+        if (!rootIndex || m_nodes.name(*rootIndex).empty())
             return;
         text = kDeclaration;
     }
-    const XmlNode* start = node(number);
+    std::optional<std::size_t> start = indexOf(number);
     if (!start)
         return;
     struct Frame {
-        const XmlNode* node;
+        std::size_t index;
         std::size_t nextChild;
     };
-    std::vector<Frame> open { { start, 0 } };
-    appendStartAndValue(*start, text);
+    std::vector<Frame> open { { *start, 0 } };
+    appendStartAndValue(m_nodes, *start, text);
     while (!open.empty()) {
         Frame& frame = open.back();
-        if (frame.nextChild < frame.node->children.size()) {
-            int childNumber = frame.node->children[frame.nextChild++];
-            const XmlNode* child = childNumber > 0 ? node(childNumber) : nullptr;
+        std::span<const int> children = m_nodes.children(frame.index);
+        if (frame.nextChild < children.size()) {
+            int childNumber = children[frame.nextChild++];
+            std::optional<std::size_t> child = childNumber > 0 ? indexOf(childNumber) : std::nullopt;
             if (child) {
-                appendStartAndValue(*child, text);
-                open.push_back({ child, 0 });
+                appendStartAndValue(m_nodes, *child, text);
+                open.push_back({ *child, 0 });
             }
             continue;
         }
         text += "</";
-        text += frame.node->name;
+        text += m_nodes.name(frame.index);
         text += '>';
         open.pop_back();
     }
@@ -121,7 +122,8 @@ void XmlTree::attributeListEdit(std::vector<XmlAttribute>& list, std::string_vie
     } else if (op == "<") {
         list = std::move(pairs);
     } else if (op == ">") {
-        appendAttributes(list, text);
+        for (const XmlAttribute& attribute : list)
+            appendAttribute(attribute.name, attribute.value, text);
     }
 }
 

@@ -129,6 +129,21 @@ TEST(EditDocument, CopiesAreIndependent)
     EXPECT_EQ(describe(assigned.tree()), "1:x^3 2:y^3 3:a^5{1,2} 4:b^5 5:r{3,4} root=5");
 }
 
+// Equality compares content: a copy edited away and back stays equal to its original, although
+// its texts are now kept elsewhere.
+TEST(EditDocument, EqualityComparesContentNotStorage)
+{
+    XmlDocument untouched;
+    ASSERT_TRUE(untouched.load(bytes("<r><a k=\"1\">v</a><b/></r>")));
+    XmlDocument edited = untouched.copy();
+    ASSERT_TRUE(edited.setValueAt("r/a", "w"));
+    ASSERT_TRUE(edited.setAttributeAt("r/a", "k", "2"));
+    EXPECT_NE(edited, untouched);
+    ASSERT_TRUE(edited.setValueAt("r/a", "v"));
+    ASSERT_TRUE(edited.setAttributeAt("r/a", "k", "1"));
+    EXPECT_EQ(edited, untouched);
+}
+
 TEST(EditTree, LargeCopyGrowsApartFromItsOriginal)
 {
     // Enough nodes that the table is stored in several blocks, the copied last one part full.

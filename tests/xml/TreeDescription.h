@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "xml/XmlTree.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ inline std::string describe(const XmlTree& tree)
 {
     std::string out;
     for (int number = 1; number <= tree.nodeCount(); ++number) {
-        const XmlNode* node = tree.node(number);
+        std::optional<XmlNode> node = tree.node(number);
         if (!node)
             continue;
         out.append(std::to_string(number)).append(":").append(node->name);

@@ -1,0 +1,117 @@
+#pragma once
+// The element records of a tree in a compact layout.
+//
+// A large answer has hundreds of thousands of elements. A record of its own strings and lists
+// per element costs an allocation or more each and a table several times the size of the
+// document, which the allocator maps afresh and returns on every load. Here the loaded document
+// text itself is kept as the source that names and values point into; texts that do not stand in
+// it (attribute values, edits) go to one appended arena. Attributes and child lists live in flat
+// arrays, and a record holds only offsets: a load makes a handful of large allocations.
+// Node n is index n - 1.
+#include "base/Text.h"
+#include "xml/XmlAttribute.h"
+#include "xml/XmlNode.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace xml {
+
+class NodeStore {
+public:
+    // Number of records held.
+    std::size_t size() const { return m_records.size(); }
+
+    // Removes every record and all stored text.
+    void clear();
+
+    // Keeps `source` as the text that later names and values may point into without a copy.
+    void adoptSource(base::Text source) { m_source = std::move(source); }
+    std::string_view source() const { return m_source; }
+
+    // Makes room for `count` records, and for as many child entries (each node is the child of
+    // at most one other), in one allocation each.
+    void reserveNodes(std::size_t count)
+    {
+        m_records.reserve(count);
+        m_children.reserve(count);
+    }
+
+    // Appends an empty record (no name, value, attributes or children; parent 0).
+    void appendNode() { m_records.emplace_back(); }
+
+    // Name, value and parent of record `index` (< size()). Views last until the next edit.
+    std::string_view name(std::size_t index) const { return text(m_records[index].name); }
+    std::string_view value(std::size_t index) const { return text(m_records[index].value); }
+    int parent(std::size_t index) const { return m_records[index].parent; }
+
+    // Child numbers of record `index`, document order; valid until the next edit.
+    std::span<const int> children(std::size_t index) const;
+
+    // The attributes of record `index`, resolved to views; valid until the next edit.
+    std::size_t attributeCount(std::size_t index) const { return m_records[index].attributeCount; }
+    std::string_view attributeName(std::size_t index, std::size_t position) const;
+    std::string_view attributeValue(std::size_t index, std::size_t position) const;
+
+    // A standalone copy of record `index` as the public node type.
+    XmlNode build(std::size_t index) const;
+
+    // Replace one part of record `index`. Text inside the source is referenced, other text is
+    // appended to the arena; it must not point into the arena itself.
+    void setName(std::size_t index, std::string_view name) { m_records[index].name = store(name); }
+    void setValue(std::size_t index, std::string_view value) { m_records[index].value = store(value); }
+    void setParent(std::size_t index, int parent) { m_records[index].parent = parent; }
+    void setAttributes(std::size_t index, std::span<const XmlAttribute> attributes);
+    void setChildren(std::size_t index, std::span<const int> children);
+
+    // Appends `child` to the child list of `index`, moving the list to the end of the flat array
+    // unless it is already there.
+    void addChild(std::size_t index, int child);
+
+    // Removes the first `child` from the list of `index`; false when it is not there.
+    bool removeChild(std::size_t index, int child);
+
+    // Swaps the children at `first` and `second` (both < children(index).size()).
+    void swapChildren(std::size_t index, std::size_t first, std::size_t second);
+
+    // Empties record `index` for reuse under a new parent.
+    void reset(std::size_t index) { m_records[index] = Record {}; }
+
+    // Same nodes with the same content, wherever their texts and lists are stored.
+    bool operator==(const NodeStore& other) const;
+
+private:
+    // Offsets below the source's size are into the source, the others into the arena after it.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+    };
+    struct Record {
+        Span name;
+        Span value;
+        std::uint32_t firstAttribute = 0; // into m_attributes
+        std::uint32_t attributeCount = 0;
+        std::uint32_t firstChild = 0; // into m_children
+        std::uint32_t childCount = 0;
+        int parent = 0; // 0 for the root and for nodes whose parent never closed
+    };
+    struct AttributeSpans {
+        Span name;
+        Span value;
+    };
+
+    std::string_view text(Span span) const;
+    Span store(std::string_view bytes);
+
+    std::vector<Record> m_records;
+    base::Text m_source; // the loaded document
+    base::Text m_text;   // the arena for text not found in the source
+    std::vector<AttributeSpans> m_attributes;
+    std::vector<int> m_children;
+};
+
+} // namespace xml
