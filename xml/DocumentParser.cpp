@@ -1,12 +1,13 @@
 #include "xml/DocumentParser.h"
 
+#include "xml/ByteScan.h"
 #include "xml/CdataStep.h"
 #include "xml/TagParser.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace xml {
@@ -19,49 +20,35 @@ struct Piece {
     std::size_t lastClose; // npos when the piece holds no ">"
 };
 
-// piece.rfind('>'), eight bytes at a time: a piece often ends in a long run of text.
+// piece.rfind('>'), a block at a time: a piece often ends in a long run of text.
 std::size_t lastClose(std::string_view piece)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
     std::size_t end = piece.size();
-    for (std::uint64_t word = 0; end >= sizeof word; end -= sizeof word) {
-        std::memcpy(&word, piece.data() + end - sizeof word, sizeof word);
-        std::uint64_t matches = word ^ (kOnes * '>');
-        if ((matches - kOnes) & ~matches & kHighs)
-            break;
+    for (; end >= kScanBlock; end -= kScanBlock) {
+        if (std::uint32_t closes = blockMatches(piece.data() + end - kScanBlock, '>'))
+            return end - kScanBlock + static_cast<std::size_t>(31 - std::countl_zero(closes));
     }
     return piece.substr(0, end).rfind('>');
 }
 
-// The high bit of every byte of `word` that equals `byte`, exactly (no borrow between bytes).
-std::uint64_t bytesEqualTo(std::uint64_t word, char byte)
-{
-    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
-    std::uint64_t differs = word ^ (0x0101010101010101u * static_cast<unsigned char>(byte));
-    return ~(((differs & kLows) + kLows) | differs) & ~kLows;
-}
-
-// Finds the splitting "<" and the last ">" before it in one pass, eight bytes at a time: most
+// Finds the splitting "<" and the last ">" before it in one pass, a block at a time: most
 // pieces are short, so separate searches would mostly pay their start-up cost twice.
 Piece nextPiece(std::string_view data, std::size_t start)
 {
-    static_assert(std::endian::native == std::endian::little, "byte i of a word is its bits 8i to 8i+7");
     std::size_t close = std::string_view::npos;
     std::size_t at = start;
     auto piece = [&](std::size_t end) {
         return Piece { data.substr(start, end - start), close == std::string_view::npos ? close : close - start };
     };
-    for (std::uint64_t word = 0; at + sizeof word <= data.size(); at += sizeof word) {
-        std::memcpy(&word, data.data() + at, sizeof word);
-        std::uint64_t opens = bytesEqualTo(word, '<');
-        std::uint64_t closes = bytesEqualTo(word, '>');
+    for (; at + kScanBlock <= data.size(); at += kScanBlock) {
+        std::uint32_t opens = blockMatches(data.data() + at, '<');
+        std::uint32_t closes = blockMatches(data.data() + at, '>');
         if (opens != 0)
             closes &= (opens & (~opens + 1)) - 1; // only the ">" bytes before the first "<"
         if (closes != 0)
-            close = at + static_cast<std::size_t>(63 - std::countl_zero(closes)) / 8;
+            close = at + static_cast<std::size_t>(31 - std::countl_zero(closes));
         if (opens != 0)
-            return piece(at + static_cast<std::size_t>(std::countr_zero(opens)) / 8);
+            return piece(at + static_cast<std::size_t>(std::countr_zero(opens)));
     }
     for (; at < data.size() && data[at] != '<'; ++at) {
         if (data[at] == '>')
@@ -97,11 +84,10 @@ DocumentParser::DocumentParser(std::string_view marker, const std::vector<base::
 bool DocumentParser::parse(std::string_view data, NodeStore& nodes, int& root)
 {
     m_open.assign(1, OpenElement {});
+    m_openAttributes.clear();
     m_openChildren.clear();
     m_normalisedTags.clear();
     m_counter = 0;
-    // Every element starts with a "<": one allocation holds all records.
-    nodes.reserveNodes(static_cast<std::size_t>(std::count(data.begin(), data.end(), '<')));
     std::size_t quotes = 0;
     std::size_t start = 0;
     bool valid = true;
@@ -115,6 +101,7 @@ bool DocumentParser::parse(std::string_view data, NodeStore& nodes, int& root)
     }
     // Elements still open are dropped; the last one to close is the root.
     m_open.clear();
+    m_openAttributes.clear();
     m_normalisedTags.clear();
     root = m_counter;
     return valid;
@@ -137,35 +124,66 @@ bool DocumentParser::handlePiece(std::string_view piece, std::size_t tagEnd, Nod
     return openElement(piece.substr(0, tagEnd), piece.substr(tagEnd + 1));
 }
 
-bool DocumentParser::readTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes)
+bool DocumentParser::readTag(std::string_view tag, TagName& read)
 {
-    // Most tags are a bare name: one pass shows that nothing needs normalising or splitting.
-    if (std::none_of(tag.begin(), tag.end(), [](char byte) { return byte == ' ' || byte == '='; })) {
-        name = tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag;
+    // Most tags are a bare name: one pass shows that nothing needs normalising or splitting,
+    // and whether an end tag can be matched byte for byte.
+    enum : std::uint8_t { kSplits = 1, kDropped = 2 };
+    static constexpr auto kClasses = [] {
+        std::array<std::uint8_t, 256> classes {};
+        for (int byte = 0; byte < 256; ++byte) {
+            char value = static_cast<char>(byte);
+            classes[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(
+                (value == ' ' || value == '=' ? kSplits : 0) | (isDroppedFromEndTags(value) ? kDropped : 0));
+        }
+        return classes;
+    }();
+    std::string_view bare = tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag;
+    std::uint8_t classes = 0;
+    for (char byte : bare)
+        classes |= kClasses[static_cast<unsigned char>(byte)];
+    if (!(classes & kSplits)) {
+        read.name = bare;
+        read.plain = !(classes & kDropped);
         return true;
     }
-    if (!hasBlankBesideEquals(tag))
-        return parseTag(tag, name, attributes);
-    base::Text& normalised = m_normalisedTags.emplace_back(tag);
-    normaliseEquals(normalised);
-    return parseTag(normalised, name, attributes);
+    std::string_view source = tag;
+    if (hasBlankBesideEquals(tag)) {
+        base::Text& normalised = m_normalisedTags.emplace_back(tag);
+        normaliseEquals(normalised);
+        source = normalised;
+    }
+    if (!parseTag(source, read.name, m_openAttributes))
+        return false;
+    read.plain = std::none_of(read.name.begin(), read.name.end(), isDroppedFromEndTags);
+    return true;
+}
+
+bool DocumentParser::endTagNames(std::string_view piece, const OpenElement& element)
+{
+    // The usual end tag is "/name>" and then whitespace.
+    const std::string_view name = element.tag.name;
+    if (element.tag.plain && piece.size() > name.size() + 1 && piece[name.size() + 1] == '>'
+        && std::equal(name.begin(), name.end(), piece.begin() + 1)) {
+        std::string_view rest = piece.substr(name.size() + 2);
+        if (std::all_of(rest.begin(), rest.end(), [](char byte) { return isDroppedFromEndTags(byte); }))
+            return true;
+    }
+    return closingTagNames(piece, name);
 }
 
 bool DocumentParser::closeElement(std::string_view piece, NodeStore& nodes)
 {
-    if (m_open.size() < 2 || !closingTagNames(piece, m_open.back().name))
+    if (m_open.size() < 2 || !endTagNames(piece, m_open.back()))
         return false;
     const OpenElement& element = m_open.back();
     const int number = ++m_counter;
-    const std::size_t index = nodes.size();
-    nodes.appendNode();
-    nodes.setName(index, element.name);
-    nodes.setValue(index, element.value);
-    nodes.setAttributes(index, element.attributes);
+    std::span<const XmlAttribute> attributes = std::span<const XmlAttribute>(m_openAttributes).subspan(element.attributesStart);
     std::span<const int> children = std::span<const int>(m_openChildren).subspan(element.childrenStart);
-    nodes.setChildren(index, children);
+    nodes.appendNode(element.tag.name, element.value, attributes, children);
     for (int child : children)
         nodes.setParent(static_cast<std::size_t>(child) - 1, number);
+    m_openAttributes.resize(element.attributesStart);
     m_openChildren.resize(element.childrenStart);
     m_openChildren.push_back(number); // now in the run of the element below
     m_open.pop_back();
@@ -174,27 +192,29 @@ bool DocumentParser::closeElement(std::string_view piece, NodeStore& nodes)
 
 bool DocumentParser::addSelfClosing(std::string_view tag, NodeStore& nodes)
 {
-    std::string_view name;
-    std::vector<XmlAttribute> attributes;
-    if (!readTag(tag, name, attributes))
+    const std::size_t attributesStart = m_openAttributes.size();
+    TagName read;
+    if (!readTag(tag, read))
         return false;
-    const std::size_t index = nodes.size();
-    nodes.appendNode();
-    nodes.setName(index, name);
-    nodes.setAttributes(index, attributes);
+    std::span<const XmlAttribute> attributes = std::span<const XmlAttribute>(m_openAttributes).subspan(attributesStart);
+    nodes.appendNode(read.name, {}, attributes, {});
+    m_openAttributes.resize(attributesStart);
     m_openChildren.push_back(++m_counter);
     return true;
 }
 
 bool DocumentParser::openElement(std::string_view tag, std::string_view text)
 {
+    // Filled in place: the record is read back soon, and a copy assembled elsewhere would
+    // first have to settle.
     OpenElement& element = m_open.emplace_back();
+    element.attributesStart = m_openAttributes.size();
     element.childrenStart = m_openChildren.size();
-    if (!readTag(tag, element.name, element.attributes))
+    if (!readTag(tag, element.tag))
         return false;
     // A value of only whitespace would be emptied when the element closes.
     if (!isBlank(text))
-        element.value = restoreCdata(text, m_marker, m_cdataStore);
+        element.value = m_cdataStore.empty() ? text : restoreCdata(text, m_marker, m_cdataStore);
     return true;
 }
 

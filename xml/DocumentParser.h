@@ -27,15 +27,23 @@ private:
     bool addSelfClosing(std::string_view tag, NodeStore& nodes);
     bool openElement(std::string_view tag, std::string_view text);
 
-    struct OpenElement {
-        std::string_view name;  // into the data, or into m_normalisedTags
-        std::string_view value; // into the data or the CDATA store; empty when only whitespace
-        std::vector<XmlAttribute> attributes;
-        std::size_t childrenStart = 0; // where its run begins in m_openChildren
+    struct TagName {
+        std::string_view name; // into the data, or into m_normalisedTags
+        bool plain = false;    // holds no byte that end tags drop, so an exact end tag names it
     };
+    // Reads the name of `tag` into `read` (normalised around "=" first when needed, in storage
+    // that outlives the parse) and appends its attributes to m_openAttributes. False for a
+    // malformed tag.
+    bool readTag(std::string_view tag, TagName& read);
 
-    // parseTag on `tag` normalised around "=", kept in storage that outlives the parse.
-    bool readTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes);
+    struct OpenElement {
+        TagName tag;
+        std::string_view value; // into the data or the CDATA store; empty when only whitespace
+        std::size_t attributesStart = 0; // where its attributes begin in m_openAttributes
+        std::size_t childrenStart = 0;   // where its run begins in m_openChildren
+    };
+    // closingTagNames for the open element `element`, with a shortcut for the usual exact tag.
+    static bool endTagNames(std::string_view piece, const OpenElement& element);
 
     std::string_view m_marker;
     const std::vector<base::ByteSet>& m_cdataStore;
@@ -43,6 +51,8 @@ private:
     // Open elements; the bottom entry stands for the document and is never stored. A node is
     // built only when its element closes, straight into the table, from these views.
     std::vector<OpenElement> m_open;
+    // Attributes of all open elements, each element's above its parent's.
+    std::vector<XmlAttribute> m_openAttributes;
     // Child numbers of all open elements, each element's run above its parent's; an element's
     // list is copied out once, at its exact size, when it closes.
     std::vector<int> m_openChildren;

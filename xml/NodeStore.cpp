@@ -1,7 +1,6 @@
 #include "xml/NodeStore.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace xml {
 
@@ -21,14 +20,9 @@ std::string_view NodeStore::text(Span span) const
     return std::string_view(m_text).substr(span.offset - m_source.size(), span.length);
 }
 
-NodeStore::Span NodeStore::store(std::string_view bytes)
+NodeStore::Span NodeStore::storeInArena(std::string_view bytes)
 {
-    const auto length = static_cast<std::uint32_t>(bytes.size());
-    const char* begin = m_source.data();
-    std::less_equal<const char*> notAfter;
-    if (!bytes.empty() && notAfter(begin, bytes.data()) && notAfter(bytes.data() + bytes.size(), begin + m_source.size()))
-        return { static_cast<std::uint32_t>(bytes.data() - begin), length };
-    Span span { static_cast<std::uint32_t>(m_source.size() + m_text.size()), length };
+    Span span { static_cast<std::uint32_t>(m_source.size() + m_text.size()), static_cast<std::uint32_t>(bytes.size()) };
     m_text += bytes;
     return span;
 }

@@ -44,6 +44,23 @@ public:
     // Appends an empty record (no name, value, attributes or children; parent 0).
     void appendNode() { m_records.emplace_back(); }
 
+    // Appends a record with these parts and parent 0, as appendNode and the setters would, and
+    // returns its index. Inline: a load appends every record through here.
+    std::size_t appendNode(std::string_view name, std::string_view value, std::span<const XmlAttribute> attributes,
+        std::span<const int> children)
+    {
+        Record& record = m_records.emplace_back();
+        record.name = store(name);
+        record.value = store(value);
+        record.firstChild = static_cast<std::uint32_t>(m_children.size());
+        const std::size_t index = m_records.size() - 1;
+        if (!attributes.empty())
+            setAttributes(index, attributes);
+        if (!children.empty())
+            setChildren(index, children);
+        return index;
+    }
+
     // Name, value and parent of record `index` (< size()). Views last until the next edit.
     std::string_view name(std::size_t index) const { return text(m_records[index].name); }
     std::string_view value(std::size_t index) const { return text(m_records[index].value); }
@@ -105,7 +122,16 @@ private:
     };
 
     std::string_view text(Span span) const;
-    Span store(std::string_view bytes);
+    // Where `bytes` lie: in the source when they do, else appended to the arena.
+    Span store(std::string_view bytes)
+    {
+        // Compared as numbers: ordering pointers into different arrays is undefined.
+        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(bytes.data()) - reinterpret_cast<std::uintptr_t>(m_source.data());
+        if (!bytes.empty() && offset <= m_source.size() && bytes.size() <= m_source.size() - offset)
+            return { static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(bytes.size()) };
+        return storeInArena(bytes);
+    }
+    Span storeInArena(std::string_view bytes);
 
     std::vector<Record> m_records;
     base::Text m_source; // the loaded document

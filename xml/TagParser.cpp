@@ -1,7 +1,6 @@
 #include "xml/TagParser.h"
 
 #include <algorithm>
-#include <array>
 
 namespace xml {
 namespace {
@@ -60,11 +59,6 @@ std::vector<std::string_view> splitOutsideQuotes(std::string_view text)
     return pieces;
 }
 
-bool isBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), isBlankByte);
-}
-
 bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes)
 {
     if (tag.ends_with('/'))
@@ -104,25 +98,9 @@ bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttri
 
 bool closingTagNames(std::string_view piece, std::string_view name)
 {
-    // A table, not six comparisons: every byte of every end tag goes through this test.
-    static constexpr auto kDeleted = [] {
-        std::array<bool, 256> table {};
-        for (unsigned char byte : { ' ', '\t', '\r', '\n', '/', '>' })
-            table[byte] = true;
-        return table;
-    }();
-    auto deleted = [](char byte) { return kDeleted[static_cast<unsigned char>(byte)]; };
-    // The usual end tag "/name>" followed by whitespace needs no byte-by-byte deletion, as long
-    // as the name itself holds no byte that deletion would drop.
-    if (piece.size() > name.size() + 1 && piece[name.size() + 1] == '>' && std::equal(name.begin(), name.end(), piece.begin() + 1)
-        && std::none_of(name.begin(), name.end(), deleted)) {
-        std::string_view rest = piece.substr(name.size() + 2);
-        if (std::all_of(rest.begin(), rest.end(), deleted))
-            return true;
-    }
     std::size_t matched = 0;
     for (char byte : piece) {
-        if (deleted(byte))
+        if (isDroppedFromEndTags(byte))
             continue;
         if (matched == name.size() || name[matched] != byte)
             return false;

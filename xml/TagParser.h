@@ -47,9 +47,19 @@ bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttri
 bool closingTagNames(std::string_view piece, std::string_view name);
 
 // True for the four bytes the loader counts as whitespace: space, tab, CR and LF.
-inline bool isBlankByte(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
+constexpr bool isBlankByte(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
 
 // True when `text` holds nothing but spaces, tabs, CRs and LFs.
-bool isBlank(std::string_view text);
+inline bool isBlank(std::string_view text)
+{
+    for (char byte : text) {
+        if (!isBlankByte(byte))
+            return false;
+    }
+    return true;
+}
+
+// True for the bytes closingTagNames deletes: whitespace, "/" and ">".
+constexpr bool isDroppedFromEndTags(char byte) { return isBlankByte(byte) || byte == '/' || byte == '>'; }
 
 } // namespace xml

@@ -1,8 +1,10 @@
 #include "xml/Utf8ToGbkConverter.h"
 
 #include "base/Encoding.h"
+#include "xml/ByteScan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -137,47 +139,63 @@ std::size_t Utf8ToGbkConverter::writeCharacter(char32_t codePoint, std::string_v
     return 2;
 }
 
-// GBK never takes more bytes than UTF-8 for the same text, and "?" replaces byte for byte, so
-// the output is written into a buffer of the input's size.
+// Output goes through a small buffer that stays in the nearest cache and is appended to the
+// result when full: writing into a result sized up front would first fill it with zeros, one
+// more pass over a large document's memory.
 base::Text Utf8ToGbkConverter::convert(std::string_view utf8) const
 {
-    base::Text out(utf8.size(), '\0');
+    base::Text out;
+    out.reserve(utf8.size()); // GBK never takes more bytes than UTF-8 for the same text
+    constexpr std::size_t kBufferSize = 8192;
+    char buffer[kBufferSize];
+    std::size_t buffered = 0;
+    auto makeRoom = [&](std::size_t bytes) {
+        if (buffered + bytes > kBufferSize) {
+            out.append(buffer, buffered);
+            buffered = 0;
+        }
+    };
     const char* in = utf8.data();
     const std::size_t size = utf8.size();
     std::size_t read = 0;
-    std::size_t written = 0;
     while (read < size) {
-        std::uint64_t eight = 0;
-        while (read + sizeof eight <= size) {
-            std::memcpy(&eight, in + read, sizeof eight);
-            if (eight & 0x8080808080808080u)
+        // ASCII passes through a block at a time; a block's bytes from its first non-ASCII
+        // byte on are copied too and then overwritten.
+        while (read + kScanBlock <= size) {
+            makeRoom(kScanBlock);
+            std::uint32_t highs = blockHighBits(in + read);
+            std::memcpy(buffer + buffered, in + read, kScanBlock);
+            std::size_t ascii = highs == 0 ? kScanBlock : static_cast<std::size_t>(std::countr_zero(highs));
+            read += ascii;
+            buffered += ascii;
+            if (ascii < kScanBlock)
                 break;
-            std::memcpy(out.data() + written, &eight, sizeof eight);
-            read += sizeof eight;
-            written += sizeof eight;
         }
-        while (read < size && isAscii(static_cast<unsigned char>(in[read])))
-            out[written++] = in[read++];
-        if (read == size)
-            break;
-        char32_t codePoint = 0;
-        std::size_t length = decodeBmp(utf8.substr(read), codePoint);
-        std::uint16_t gbk = length == 0 ? kUnknown : m_gbkByCodePoint[codePoint].load(std::memory_order_relaxed);
-        if (gbk > 0xFF && gbk != kNotInGbk) { // the common case of a Chinese character
-            out[written++] = static_cast<char>(gbk >> 8);
-            out[written++] = static_cast<char>(gbk & 0xFF);
-            read += length;
-            continue;
+        for (; read < size && isAscii(static_cast<unsigned char>(in[read])); ++read) {
+            makeRoom(1);
+            buffer[buffered++] = in[read];
         }
-        if (length == 0) {
-            out[written++] = '?';
-            ++read;
-            continue;
+        // Then a run of other characters, usually Chinese text; "?" replaces byte for byte, so
+        // no character takes more room than its UTF-8 form.
+        while (read < size && !isAscii(static_cast<unsigned char>(in[read]))) {
+            makeRoom(3);
+            char32_t codePoint = 0;
+            std::size_t length = decodeBmp(utf8.substr(read), codePoint);
+            std::uint16_t gbk = length == 0 ? kUnknown : m_gbkByCodePoint[codePoint].load(std::memory_order_relaxed);
+            if (gbk > 0xFF && gbk != kNotInGbk) { // the common case of a Chinese character
+                buffer[buffered++] = static_cast<char>(gbk >> 8);
+                buffer[buffered++] = static_cast<char>(gbk & 0xFF);
+                read += length;
+            } else if (length == 0) {
+                buffer[buffered++] = '?';
+                ++read;
+            } else {
+                buffered += writeCharacter(codePoint, utf8.substr(read, length), buffer + buffered);
+                read += length;
+            }
         }
-        written += writeCharacter(codePoint, utf8.substr(read, length), out.data() + written);
-        read += length;
     }
-    out.resize(written);
+    out.append(buffer, buffered);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "xml/XmlTree.h"
 
+#include "xml/ByteScan.h"
 #include "xml/CdataStep.h"
 #include "xml/DocumentParser.h"
 #include "xml/EncodingStep.h"
@@ -13,8 +14,14 @@ bool XmlTree::load(const base::ByteSet& data, bool convertOtherEncodings, bool q
 {
     clear();
     base::Text text = convertEncoding(base::asView(data), convertOtherEncodings);
-    base::Text marker = makeMarker(text);
-    extractCdata(text, marker, m_cdataStore);
+    // One pass answers what would otherwise take a pass each: no "@" means any marker is
+    // absent from the text, no "!" means no CDATA section.
+    MarkupCensus census = takeCensus(text);
+    base::Text marker = makeMarker(census.hasAt ? std::string_view(text) : std::string_view());
+    if (census.hasBang)
+        extractCdata(text, marker, m_cdataStore);
+    // Every element starts with a "<": one allocation holds all records.
+    m_nodes.reserveNodes(census.opens);
     m_cdataMarker = base::toByteSet(marker);
     m_nodes.adoptSource(std::move(text));
     DocumentParser parser(marker, m_cdataStore, quoteAwareSplit);

@@ -1,0 +1,123 @@
+#pragma once
+// Finding markup bytes sixteen at a time: the loader's passes over a document spend most of
+// their time looking for a few byte values, which one vector compare answers for a whole block.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define XML_BYTE_SCAN_SSE2 1
+#endif
+
+namespace xml {
+
+inline constexpr std::size_t kScanBlock = 16;
+
+#ifdef XML_BYTE_SCAN_SSE2
+
+// Bit i is set when byte i of the block at `block` (16 readable bytes) equals `byte`.
+inline std::uint32_t blockMatches(const char* block, char byte)
+{
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
+}
+
+// Bit i is set when byte i of the block at `block` has its high bit set (is not ASCII).
+inline std::uint32_t blockHighBits(const char* block)
+{
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block))));
+}
+
+#else
+
+namespace detail {
+
+// The high bits of the eight bytes of `word`, gathered into bits 0 to 7 (byte i to bit i).
+inline std::uint32_t gatherHighBits(std::uint64_t highs)
+{
+    static_assert(std::endian::native == std::endian::little, "byte i of a word is its bits 8i to 8i+7");
+    return static_cast<std::uint32_t>(((highs >> 7) * 0x0102040810204080u) >> 56);
+}
+
+inline std::uint64_t wordAt(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The high bit of every byte of `word` that equals `byte`, exactly (no borrow between bytes).
+inline std::uint64_t wordMatches(std::uint64_t word, char byte)
+{
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
+    std::uint64_t differs = word ^ (0x0101010101010101u * static_cast<unsigned char>(byte));
+    return ~(((differs & kLows) + kLows) | differs) & ~kLows;
+}
+
+} // namespace detail
+
+inline std::uint32_t blockMatches(const char* block, char byte)
+{
+    using namespace detail;
+    return gatherHighBits(wordMatches(wordAt(block), byte)) | gatherHighBits(wordMatches(wordAt(block + 8), byte)) << 8;
+}
+
+inline std::uint32_t blockHighBits(const char* block)
+{
+    using namespace detail;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    return gatherHighBits(wordAt(block) & kHighs) | gatherHighBits(wordAt(block + 8) & kHighs) << 8;
+}
+
+#endif
+
+// Which markup bytes a text holds, as one pass finds them.
+struct MarkupCensus {
+    std::size_t opens = 0; // "<" bytes: a bound on the number of elements
+    bool hasBang = false;  // some "!": only then can a CDATA section start
+    bool hasAt = false;    // some "@": only then can a marker occur in the text
+};
+
+inline MarkupCensus takeCensus(std::string_view text)
+{
+    MarkupCensus census;
+    std::size_t at = 0;
+#ifdef XML_BYTE_SCAN_SSE2
+    // "<" matches count down per byte lane (each is -1) for up to 255 blocks before the lanes are
+    // summed: no per-block population count, which is a library call without POPCNT.
+    const __m128i open = _mm_set1_epi8('<');
+    const __m128i bang = _mm_set1_epi8('!');
+    const __m128i atSign = _mm_set1_epi8('@');
+    __m128i bangs = _mm_setzero_si128();
+    __m128i atSigns = _mm_setzero_si128();
+    while (at + kScanBlock <= text.size()) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int blocks = 0; blocks < 255 && at + kScanBlock <= text.size(); ++blocks, at += kScanBlock) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, open));
+            bangs = _mm_or_si128(bangs, _mm_cmpeq_epi8(bytes, bang));
+            atSigns = _mm_or_si128(atSigns, _mm_cmpeq_epi8(bytes, atSign));
+        }
+        __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        census.opens += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    }
+    census.hasBang = _mm_movemask_epi8(bangs) != 0;
+    census.hasAt = _mm_movemask_epi8(atSigns) != 0;
+#else
+    for (; at + kScanBlock <= text.size(); at += kScanBlock) {
+        census.opens += static_cast<std::size_t>(std::popcount(blockMatches(text.data() + at, '<')));
+        census.hasBang = census.hasBang || blockMatches(text.data() + at, '!') != 0;
+        census.hasAt = census.hasAt || blockMatches(text.data() + at, '@') != 0;
+    }
+#endif
+    for (; at < text.size(); ++at) {
+        census.opens += text[at] == '<';
+        census.hasBang = census.hasBang || text[at] == '!';
+        census.hasAt = census.hasAt || text[at] == '@';
+    }
+    return census;
+}
+
+} // namespace xml
