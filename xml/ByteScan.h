@@ -73,51 +73,50 @@ inline std::uint32_t blockHighBits(const char* block)
 
 #endif
 
-// Which markup bytes a text holds, as one pass finds them.
+// Which markup bytes a text holds, gathered piece by piece in one pass.
 struct MarkupCensus {
     std::size_t opens = 0; // "<" bytes: a bound on the number of elements
     bool hasBang = false;  // some "!": only then can a CDATA section start
     bool hasAt = false;    // some "@": only then can a marker occur in the text
-};
 
-inline MarkupCensus takeCensus(std::string_view text)
-{
-    MarkupCensus census;
-    std::size_t at = 0;
+    // Counts the bytes of `text` in.
+    void add(std::string_view text)
+    {
+        std::size_t at = 0;
 #ifdef XML_BYTE_SCAN_SSE2
-    // "<" matches count down per byte lane (each is -1) for up to 255 blocks before the lanes are
-    // summed: no per-block population count, which is a library call without POPCNT.
-    const __m128i open = _mm_set1_epi8('<');
-    const __m128i bang = _mm_set1_epi8('!');
-    const __m128i atSign = _mm_set1_epi8('@');
-    __m128i bangs = _mm_setzero_si128();
-    __m128i atSigns = _mm_setzero_si128();
-    while (at + kScanBlock <= text.size()) {
-        __m128i lanes = _mm_setzero_si128();
-        for (int blocks = 0; blocks < 255 && at + kScanBlock <= text.size(); ++blocks, at += kScanBlock) {
-            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, open));
-            bangs = _mm_or_si128(bangs, _mm_cmpeq_epi8(bytes, bang));
-            atSigns = _mm_or_si128(atSigns, _mm_cmpeq_epi8(bytes, atSign));
+        // "<" matches count down per byte lane (each is -1) for up to 255 blocks before the lanes
+        // are summed: no per-block population count, which is a library call without POPCNT.
+        const __m128i open = _mm_set1_epi8('<');
+        const __m128i bang = _mm_set1_epi8('!');
+        const __m128i atSign = _mm_set1_epi8('@');
+        __m128i bangs = _mm_setzero_si128();
+        __m128i atSigns = _mm_setzero_si128();
+        while (at + kScanBlock <= text.size()) {
+            __m128i lanes = _mm_setzero_si128();
+            for (int blocks = 0; blocks < 255 && at + kScanBlock <= text.size(); ++blocks, at += kScanBlock) {
+                __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+                lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, open));
+                bangs = _mm_or_si128(bangs, _mm_cmpeq_epi8(bytes, bang));
+                atSigns = _mm_or_si128(atSigns, _mm_cmpeq_epi8(bytes, atSign));
+            }
+            __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+            opens += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
         }
-        __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        census.opens += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
-    }
-    census.hasBang = _mm_movemask_epi8(bangs) != 0;
-    census.hasAt = _mm_movemask_epi8(atSigns) != 0;
+        hasBang = hasBang || _mm_movemask_epi8(bangs) != 0;
+        hasAt = hasAt || _mm_movemask_epi8(atSigns) != 0;
 #else
-    for (; at + kScanBlock <= text.size(); at += kScanBlock) {
-        census.opens += static_cast<std::size_t>(std::popcount(blockMatches(text.data() + at, '<')));
-        census.hasBang = census.hasBang || blockMatches(text.data() + at, '!') != 0;
-        census.hasAt = census.hasAt || blockMatches(text.data() + at, '@') != 0;
-    }
+        for (; at + kScanBlock <= text.size(); at += kScanBlock) {
+            opens += static_cast<std::size_t>(std::popcount(blockMatches(text.data() + at, '<')));
+            hasBang = hasBang || blockMatches(text.data() + at, '!') != 0;
+            hasAt = hasAt || blockMatches(text.data() + at, '@') != 0;
+        }
 #endif
-    for (; at < text.size(); ++at) {
-        census.opens += text[at] == '<';
-        census.hasBang = census.hasBang || text[at] == '!';
-        census.hasAt = census.hasAt || text[at] == '@';
+        for (; at < text.size(); ++at) {
+            opens += text[at] == '<';
+            hasBang = hasBang || text[at] == '!';
+            hasAt = hasAt || text[at] == '@';
+        }
     }
-    return census;
-}
+};
 
 } // namespace xml

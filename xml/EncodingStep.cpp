@@ -65,12 +65,22 @@ base::Text declaredEncoding(std::string_view data)
     return name;
 }
 
-base::Text convertEncoding(std::string_view data, bool convertOtherEncodings)
+DocumentText convertEncoding(std::string_view data, bool convertOtherEncodings)
 {
+    DocumentText result;
     base::Text name = declaredEncoding(data);
-    if (name != "gb2312" && (name == "utf-8" || convertOtherEncodings))
-        return Utf8ToGbkConverter::instance().convert(data);
-    return base::Text(data);
+    if (name != "gb2312" && (name == "utf-8" || convertOtherEncodings)) {
+        // Each converted piece is counted while it is still in the nearest cache.
+        result.text.reserve(data.size()); // GBK never takes more bytes than UTF-8
+        Utf8ToGbkConverter::instance().convert(data, [&](std::string_view piece) {
+            result.text += piece;
+            result.census.add(piece);
+        });
+    } else {
+        result.text.assign(data);
+        result.census.add(result.text);
+    }
+    return result;
 }
 
 } // namespace xml

@@ -139,19 +139,15 @@ std::size_t Utf8ToGbkConverter::writeCharacter(char32_t codePoint, std::string_v
     return 2;
 }
 
-// Output goes through a small buffer that stays in the nearest cache and is appended to the
-// result when full: writing into a result sized up front would first fill it with zeros, one
-// more pass over a large document's memory.
-base::Text Utf8ToGbkConverter::convert(std::string_view utf8) const
+// Output goes through a small buffer that stays in the nearest cache and is handed on when full.
+void Utf8ToGbkConverter::convert(std::string_view utf8, const std::function<void(std::string_view)>& sink) const
 {
-    base::Text out;
-    out.reserve(utf8.size()); // GBK never takes more bytes than UTF-8 for the same text
     constexpr std::size_t kBufferSize = 8192;
     char buffer[kBufferSize];
     std::size_t buffered = 0;
     auto makeRoom = [&](std::size_t bytes) {
         if (buffered + bytes > kBufferSize) {
-            out.append(buffer, buffered);
+            sink(std::string_view(buffer, buffered));
             buffered = 0;
         }
     };
@@ -195,8 +191,7 @@ base::Text Utf8ToGbkConverter::convert(std::string_view utf8) const
             }
         }
     }
-    out.append(buffer, buffered);
-    return out;
+    sink(std::string_view(buffer, buffered));
 }
 
 } // namespace xml

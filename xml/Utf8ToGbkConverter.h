@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace xml {
@@ -19,8 +20,10 @@ public:
     // The shared converter; its table is built on first use (thread-safe).
     static const Utf8ToGbkConverter& instance();
 
-    // `utf8` converted to GBK; never fails (offending bytes become "?").
-    base::Text convert(std::string_view utf8) const;
+    // Converts `utf8` to GBK and hands the result to `sink` in consecutive pieces of a few
+    // kilobytes, so a caller can look at each piece while it is still in the nearest cache.
+    // Never fails (offending bytes become "?").
+    void convert(std::string_view utf8, const std::function<void(std::string_view)>& sink) const;
 
 private:
     Utf8ToGbkConverter();

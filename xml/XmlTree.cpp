@@ -1,6 +1,5 @@
 #include "xml/XmlTree.h"
 
-#include "xml/ByteScan.h"
 #include "xml/CdataStep.h"
 #include "xml/DocumentParser.h"
 #include "xml/EncodingStep.h"
@@ -13,10 +12,9 @@ namespace xml {
 bool XmlTree::load(const base::ByteSet& data, bool convertOtherEncodings, bool quoteAwareSplit)
 {
     clear();
-    base::Text text = convertEncoding(base::asView(data), convertOtherEncodings);
-    // One pass answers what would otherwise take a pass each: no "@" means any marker is
+    auto [text, census] = convertEncoding(base::asView(data), convertOtherEncodings);
+    // The census answers what would otherwise take a pass each: no "@" means any marker is
     // absent from the text, no "!" means no CDATA section.
-    MarkupCensus census = takeCensus(text);
     base::Text marker = makeMarker(census.hasAt ? std::string_view(text) : std::string_view());
     if (census.hasBang)
         extractCdata(text, marker, m_cdataStore);
