@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <ctime>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,53 @@ void pugixmlAccountLookups(benchmark::State& state)
     }
 }
 
+// Processor time of one call of `load`, in milliseconds.
+template <typename Load>
+double cpuMilliseconds(Load&& load)
+{
+    std::clock_t start = std::clock();
+    load();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// One round of the goal comparisons: a 10 MB load by ours, then ten 1 MB loads each by ours and
+// by pugixml, taking turns. On a shared machine the neighbours' load drifts from second to
+// second; loads compared within one round meet the same conditions, and each round (one
+// repetition) gives its own ratios, of which the run script takes the median.
+void goalRound(benchmark::State& state)
+{
+    const base::ByteSet ourTen = base::toByteSet(document(10 << 20));
+    const base::ByteSet ourOne = base::toByteSet(document(1 << 20));
+    const std::string& peerOne = document(1 << 20);
+    constexpr int kOneMegabyteLoads = 10;
+    for (auto _ : state) {
+        double ten = cpuMilliseconds([&] {
+            xml::XmlDocument loaded;
+            benchmark::DoNotOptimize(loaded.load(ourTen));
+        });
+        double one = 0;
+        double peer = 0;
+        for (int i = 0; i < kOneMegabyteLoads; ++i) {
+            one += cpuMilliseconds([&] {
+                xml::XmlDocument loaded;
+                benchmark::DoNotOptimize(loaded.load(ourOne));
+            });
+            peer += cpuMilliseconds([&] {
+                pugi::xml_document loaded;
+                benchmark::DoNotOptimize(loaded.load_buffer(peerOne.data(), peerOne.size(), pugi::parse_default, pugi::encoding_utf8));
+            });
+        }
+        state.counters["ours_1MB_ms"] = one / kOneMegabyteLoads;
+        state.counters["pugixml_1MB_ms"] = peer / kOneMegabyteLoads;
+        state.counters["ours_10MB_ms"] = ten;
+        state.counters["ours_vs_pugixml_1MB"] = one / peer;
+        state.counters["ours_10MB_vs_1MB"] = ten / (one / kOneMegabyteLoads);
+    }
+}
+
+// First, while the allocator holds no memory from the other runs: after pugixml's 10 MB loads
+// the rounds' 10 MB loads met memory returned to the system and paid its page faults anew.
+BENCHMARK(goalRound)->Name("xml/goal_round")->Iterations(1)->Repetitions(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(ourAccountLookups)->Name("xml/account_lookups/ours");
 BENCHMARK(pugixmlAccountLookups)->Name("xml/account_lookups/pugixml");
 BENCHMARK(ourLoad)->Name("xml/load/ours")->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
