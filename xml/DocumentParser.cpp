@@ -72,6 +72,17 @@ Piece nextPieceOutsideQuotes(std::string_view data, std::size_t start, std::size
     return { bytes, lastClose(bytes) };
 }
 
+// True when `text` holds `word` at `at` (which leaves room for it). A loop, not a library
+// compare: names are short, and the call would cost more than the comparison.
+bool matchesAt(std::string_view text, std::size_t at, std::string_view word)
+{
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (text[at + i] != word[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DocumentParser::DocumentParser(std::string_view marker, const std::vector<base::ByteSet>& cdataStore, bool quoteAwareSplit)
@@ -86,7 +97,7 @@ bool DocumentParser::parse(std::string_view data, NodeStore& nodes, int& root)
     m_open.assign(1, OpenElement {});
     m_openAttributes.clear();
     m_openChildren.clear();
-    m_normalisedTags.clear();
+    m_madeTexts.clear();
     m_counter = 0;
     std::size_t quotes = 0;
     std::size_t start = 0;
@@ -102,7 +113,7 @@ bool DocumentParser::parse(std::string_view data, NodeStore& nodes, int& root)
     // Elements still open are dropped; the last one to close is the root.
     m_open.clear();
     m_openAttributes.clear();
-    m_normalisedTags.clear();
+    m_madeTexts.clear();
     root = m_counter;
     return valid;
 }
@@ -149,11 +160,11 @@ bool DocumentParser::readTag(std::string_view tag, TagName& read)
     }
     std::string_view source = tag;
     if (hasBlankBesideEquals(tag)) {
-        base::Text& normalised = m_normalisedTags.emplace_back(tag);
+        base::Text& normalised = m_madeTexts.emplace_back(tag);
         normaliseEquals(normalised);
         source = normalised;
     }
-    if (!parseTag(source, read.name, m_openAttributes))
+    if (!parseTag(source, read.name, m_openAttributes, m_madeTexts))
         return false;
     read.plain = std::none_of(read.name.begin(), read.name.end(), isDroppedFromEndTags);
     return true;
@@ -164,7 +175,7 @@ bool DocumentParser::endTagNames(std::string_view piece, const OpenElement& elem
     // The usual end tag is "/name>" and then whitespace.
     const std::string_view name = element.tag.name;
     if (element.tag.plain && piece.size() > name.size() + 1 && piece[name.size() + 1] == '>'
-        && std::equal(name.begin(), name.end(), piece.begin() + 1)) {
+        && matchesAt(piece, 1, name)) {
         std::string_view rest = piece.substr(name.size() + 2);
         if (std::all_of(rest.begin(), rest.end(), [](char byte) { return isDroppedFromEndTags(byte); }))
             return true;
@@ -178,7 +189,7 @@ bool DocumentParser::closeElement(std::string_view piece, NodeStore& nodes)
         return false;
     const OpenElement& element = m_open.back();
     const int number = ++m_counter;
-    std::span<const XmlAttribute> attributes = std::span<const XmlAttribute>(m_openAttributes).subspan(element.attributesStart);
+    std::span<const AttributeView> attributes = std::span<const AttributeView>(m_openAttributes).subspan(element.attributesStart);
     std::span<const int> children = std::span<const int>(m_openChildren).subspan(element.childrenStart);
     nodes.appendNode(element.tag.name, element.value, attributes, children);
     for (int child : children)
@@ -196,7 +207,7 @@ bool DocumentParser::addSelfClosing(std::string_view tag, NodeStore& nodes)
     TagName read;
     if (!readTag(tag, read))
         return false;
-    std::span<const XmlAttribute> attributes = std::span<const XmlAttribute>(m_openAttributes).subspan(attributesStart);
+    std::span<const AttributeView> attributes = std::span<const AttributeView>(m_openAttributes).subspan(attributesStart);
     nodes.appendNode(read.name, {}, attributes, {});
     m_openAttributes.resize(attributesStart);
     m_openChildren.push_back(++m_counter);

@@ -28,7 +28,7 @@ private:
     bool openElement(std::string_view tag, std::string_view text);
 
     struct TagName {
-        std::string_view name; // into the data, or into m_normalisedTags
+        std::string_view name; // into the data, or into m_madeTexts
         bool plain = false;    // holds no byte that end tags drop, so an exact end tag names it
     };
     // Reads the name of `tag` into `read` (normalised around "=" first when needed, in storage
@@ -52,11 +52,13 @@ private:
     // built only when its element closes, straight into the table, from these views.
     std::vector<OpenElement> m_open;
     // Attributes of all open elements, each element's above its parent's.
-    std::vector<XmlAttribute> m_openAttributes;
+    std::vector<AttributeView> m_openAttributes;
     // Child numbers of all open elements, each element's run above its parent's; an element's
     // list is copied out once, at its exact size, when it closes.
     std::vector<int> m_openChildren;
-    std::deque<base::Text> m_normalisedTags; // stable addresses for the views into them
+    // Tags normalised around "=" and unquoted attribute values: stable addresses for the views
+    // into them, which last until their element is stored.
+    std::deque<base::Text> m_madeTexts;
     int m_counter = 0;
 };
 

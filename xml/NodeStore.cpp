@@ -57,15 +57,6 @@ XmlNode NodeStore::build(std::size_t index) const
     return node;
 }
 
-void NodeStore::setAttributes(std::size_t index, std::span<const XmlAttribute> attributes)
-{
-    Record& record = m_records[index];
-    record.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
-    record.attributeCount = static_cast<std::uint32_t>(attributes.size());
-    for (const XmlAttribute& attribute : attributes)
-        m_attributes.push_back({ store(attribute.name), store(attribute.value) });
-}
-
 void NodeStore::setChildren(std::size_t index, std::span<const int> children)
 {
     Record& record = m_records[index];

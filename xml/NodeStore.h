@@ -46,7 +46,7 @@ public:
 
     // Appends a record with these parts and parent 0, as appendNode and the setters would, and
     // returns its index. Inline: a load appends every record through here.
-    std::size_t appendNode(std::string_view name, std::string_view value, std::span<const XmlAttribute> attributes,
+    std::size_t appendNode(std::string_view name, std::string_view value, std::span<const AttributeView> attributes,
         std::span<const int> children)
     {
         Record& record = m_records.emplace_back();
@@ -82,7 +82,8 @@ public:
     void setName(std::size_t index, std::string_view name) { m_records[index].name = store(name); }
     void setValue(std::size_t index, std::string_view value) { m_records[index].value = store(value); }
     void setParent(std::size_t index, int parent) { m_records[index].parent = parent; }
-    void setAttributes(std::size_t index, std::span<const XmlAttribute> attributes);
+    void setAttributes(std::size_t index, std::span<const XmlAttribute> attributes) { storeAttributes(index, attributes); }
+    void setAttributes(std::size_t index, std::span<const AttributeView> attributes) { storeAttributes(index, attributes); }
     void setChildren(std::size_t index, std::span<const int> children);
 
     // Appends `child` to the child list of `index`, moving the list to the end of the flat array
@@ -132,6 +133,16 @@ private:
         return storeInArena(bytes);
     }
     Span storeInArena(std::string_view bytes);
+
+    template <typename Attribute>
+    void storeAttributes(std::size_t index, std::span<const Attribute> attributes)
+    {
+        Record& record = m_records[index];
+        record.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
+        record.attributeCount = static_cast<std::uint32_t>(attributes.size());
+        for (const Attribute& attribute : attributes)
+            m_attributes.push_back({ store(attribute.name), store(attribute.value) });
+    }
 
     std::vector<Record> m_records;
     base::Text m_source; // the loaded document

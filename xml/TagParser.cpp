@@ -59,7 +59,20 @@ std::vector<std::string_view> splitOutsideQuotes(std::string_view text)
     return pieces;
 }
 
-bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes)
+std::string_view unquoted(std::string_view written, std::deque<base::Text>& made)
+{
+    std::string_view inner = written;
+    if (inner.size() >= 2 && inner.front() == '"' && inner.back() == '"')
+        inner = inner.substr(1, inner.size() - 2);
+    if (inner.find('"') == std::string_view::npos)
+        return inner;
+    base::Text& copy = made.emplace_back();
+    copy.reserve(written.size());
+    std::copy_if(written.begin(), written.end(), std::back_inserter(copy), [](char byte) { return byte != '"'; });
+    return copy;
+}
+
+bool parseTag(std::string_view tag, std::string_view& name, std::vector<AttributeView>& attributes, std::deque<base::Text>& made)
 {
     if (tag.ends_with('/'))
         tag.remove_suffix(1);
@@ -87,11 +100,7 @@ bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttri
             valid = false;
             return;
         }
-        XmlAttribute& attribute = attributes.emplace_back();
-        attribute.name = token.substr(0, equals);
-        std::string_view value = token.substr(equals + 1);
-        attribute.value.reserve(value.size());
-        std::copy_if(value.begin(), value.end(), std::back_inserter(attribute.value), [](char byte) { return byte != '"'; });
+        attributes.push_back({ token.substr(0, equals), unquoted(token.substr(equals + 1), made) });
     });
     return valid;
 }

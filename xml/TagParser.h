@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "xml/XmlAttribute.h"
 
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -37,10 +38,14 @@ std::vector<std::string_view> splitOutsideQuotes(std::string_view text);
 // True when some "=" in `text` has whitespace beside it, so normaliseEquals would change it.
 bool hasBlankBesideEquals(std::string_view text);
 
+// `written` with every double quote byte removed: a view into it when its quotes only enclose
+// it, else a copy kept in `made`.
+std::string_view unquoted(std::string_view written, std::deque<base::Text>& made);
+
 // Reads `tag` (the tag without its "<" and final ">", already normalised; a trailing "/" marks a
-// self-closing tag): `name` views the element name in it, attributes are appended. False when
-// an attribute token has no "=".
-bool parseTag(std::string_view tag, std::string_view& name, std::vector<XmlAttribute>& attributes);
+// self-closing tag): `name` views the element name in it, attributes are appended, their values
+// viewing the tag or texts kept in `made`. False when an attribute token has no "=".
+bool parseTag(std::string_view tag, std::string_view& name, std::vector<AttributeView>& attributes, std::deque<base::Text>& made);
 
 // True when end-tag piece `piece` (what follows "<") names `name` once every space, tab, CR, LF,
 // "/" and ">" byte of the piece is deleted, the text behind the tag included.

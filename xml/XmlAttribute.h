@@ -2,6 +2,8 @@
 // One attribute of an element, as the loader read it.
 #include "base/Text.h"
 
+#include <string_view>
+
 namespace xml {
 
 struct XmlAttribute {
@@ -9,6 +11,13 @@ struct XmlAttribute {
     base::Text value; // as written, with every double quote byte removed
 
     bool operator==(const XmlAttribute&) const = default;
+};
+
+// An attribute as the loader reads it, before it is stored: views into the document text or into
+// texts the loader made.
+struct AttributeView {
+    std::string_view name;
+    std::string_view value;
 };
 
 } // namespace xml
