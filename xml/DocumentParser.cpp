@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace xml {
@@ -72,15 +73,32 @@ Piece nextPieceOutsideQuotes(std::string_view data, std::size_t start, std::size
     return { bytes, lastClose(bytes) };
 }
 
-// True when `text` holds `word` at `at` (which leaves room for it). A loop, not a library
-// compare: names are short, and the call would cost more than the comparison.
-bool matchesAt(std::string_view text, std::size_t at, std::string_view word)
+template <typename Word>
+Word wordAt(const char* bytes)
 {
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (text[at + i] != word[i])
-            return false;
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// True when the `count` bytes at `first` and `second` are equal. Names are short: whole words,
+// the last one overlapping, cost less than a library call or a byte loop.
+bool sameBytes(const char* first, const char* second, std::size_t count)
+{
+    if (count >= 8) {
+        for (std::size_t at = 0; at + 8 < count; at += 8) {
+            if (wordAt<std::uint64_t>(first + at) != wordAt<std::uint64_t>(second + at))
+                return false;
+        }
+        return wordAt<std::uint64_t>(first + count - 8) == wordAt<std::uint64_t>(second + count - 8);
     }
-    return true;
+    if (count >= 4)
+        return wordAt<std::uint32_t>(first) == wordAt<std::uint32_t>(second)
+            && wordAt<std::uint32_t>(first + count - 4) == wordAt<std::uint32_t>(second + count - 4);
+    if (count >= 2)
+        return wordAt<std::uint16_t>(first) == wordAt<std::uint16_t>(second)
+            && wordAt<std::uint16_t>(first + count - 2) == wordAt<std::uint16_t>(second + count - 2);
+    return count == 0 || *first == *second;
 }
 
 } // namespace
@@ -175,7 +193,7 @@ bool DocumentParser::endTagNames(std::string_view piece, const OpenElement& elem
     // The usual end tag is "/name>" and then whitespace.
     const std::string_view name = element.tag.name;
     if (element.tag.plain && piece.size() > name.size() + 1 && piece[name.size() + 1] == '>'
-        && matchesAt(piece, 1, name)) {
+        && sameBytes(piece.data() + 1, name.data(), name.size())) {
         std::string_view rest = piece.substr(name.size() + 2);
         if (std::all_of(rest.begin(), rest.end(), [](char byte) { return isDroppedFromEndTags(byte); }))
             return true;
