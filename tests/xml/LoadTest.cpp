@@ -43,6 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Load, LoadStructure, testing::Values(
     LoadCase { "<a><b></ b\n></a >", true, "1:b^2 2:a{1} root=2" },
     LoadCase { "<a\t></a\t>", false, "root=0" },
     LoadCase { "<a><b/>dropped</a>", true, "1:b^2 2:a{1} root=2" },
+    // Names of every word-size class, differing in one inner byte.
+    LoadCase { "<abc></aXc>", false, "root=0" },
+    LoadCase { "<abcdef></abXdef>", false, "root=0" },
+    LoadCase { "<abcdefghi></abcdXfghi>", false, "root=0" },
+    LoadCase { "<abcdefghijklmnopqrst></abcdefghijXlmnopqrst>", false, "root=0" },
+    LoadCase { "<abcdefghijklmnopqrst></abcdefghijklmnopqrst>", true, "1:abcdefghijklmnopqrst root=1" },
     LoadCase { "", true, "root=0" },
     LoadCase { " \r\n<?xml version=\"1.0\"?>\n<!-- note -->\n", true, "root=0" },
     LoadCase { "<?xml version=\"1.0\"?><!DOCTYPE a><!-- c --><a>v</a>", true, "1:a='v' root=1" },
@@ -80,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Load, LoadStructure, testing::Values(
     LoadCase { "<a><![CDATA[x<![CDATA[y]]></a>", true, "1:a='x<![CDATA[y' root=1" },
     LoadCase { "<a><![CDATA[]]></a>", true, "1:a root=1" },
     LoadCase { "<a><![CDATA[</a>]]></a>", true, "1:a='</a>' root=1" },
+    // Text that looks like a marker stays text.
+    LoadCase { "<a k=\"@QQQQQ,1.\"><![CDATA[v]]></a>", true, "1:a='v'[k=@QQQQQ,1.] root=1" },
     // Without "]]>" the rest is plain text; here the section itself is then skipped like a comment.
     LoadCase { "<a><![CDATA[x</a>", true, "1:a root=1" }));
 
