@@ -1,12 +1,16 @@
 #pragma once
 // Finding markup bytes sixteen at a time: the loader's passes over a document spend most of
 // their time looking for a few byte values, which one vector compare answers for a whole block.
+//
+// Processors with SSE2 (every x86-64) use its compares; others get a portable form, which the
+// tests also build on x86-64 by defining XML_BYTE_SCAN_PORTABLE. Each form lives in its own
+// inline namespace, so both can be linked into one program.
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#if !defined(XML_BYTE_SCAN_PORTABLE) && (defined(__SSE2__) || defined(_M_X64))
 #include <emmintrin.h>
 #define XML_BYTE_SCAN_SSE2 1
 #endif
@@ -16,6 +20,7 @@ namespace xml {
 inline constexpr std::size_t kScanBlock = 16;
 
 #ifdef XML_BYTE_SCAN_SSE2
+inline namespace sse2 {
 
 // Bit i is set when byte i of the block at `block` (16 readable bytes) equals `byte`.
 inline std::uint32_t blockMatches(const char* block, char byte)
@@ -31,8 +36,7 @@ inline std::uint32_t blockHighBits(const char* block)
 }
 
 #else
-
-namespace detail {
+inline namespace portable {
 
 // The high bits of the eight bytes of `word`, gathered into bits 0 to 7 (byte i to bit i).
 inline std::uint32_t gatherHighBits(std::uint64_t highs)
@@ -56,17 +60,13 @@ inline std::uint64_t wordMatches(std::uint64_t word, char byte)
     return ~(((differs & kLows) + kLows) | differs) & ~kLows;
 }
 
-} // namespace detail
-
 inline std::uint32_t blockMatches(const char* block, char byte)
 {
-    using namespace detail;
     return gatherHighBits(wordMatches(wordAt(block), byte)) | gatherHighBits(wordMatches(wordAt(block + 8), byte)) << 8;
 }
 
 inline std::uint32_t blockHighBits(const char* block)
 {
-    using namespace detail;
     constexpr std::uint64_t kHighs = 0x8080808080808080u;
     return gatherHighBits(wordAt(block) & kHighs) | gatherHighBits(wordAt(block + 8) & kHighs) << 8;
 }
@@ -119,4 +119,5 @@ struct MarkupCensus {
     }
 };
 
+} // inline namespace
 } // namespace xml
