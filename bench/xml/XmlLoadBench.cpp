@@ -117,7 +117,7 @@ void goalRound(benchmark::State& state)
 
 // First, while the allocator holds no memory from the other runs: after pugixml's 10 MB loads
 // the rounds' 10 MB loads met memory returned to the system and paid its page faults anew.
-BENCHMARK(goalRound)->Name("xml/goal_round")->Iterations(1)->Repetitions(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(goalRound)->Name("xml/goal_round")->Iterations(1)->Repetitions(61)->Unit(benchmark::kMillisecond);
 BENCHMARK(ourAccountLookups)->Name("xml/account_lookups/ours");
 BENCHMARK(pugixmlAccountLookups)->Name("xml/account_lookups/pugixml");
 BENCHMARK(ourLoad)->Name("xml/load/ours")->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
