@@ -19,9 +19,9 @@ struct DocumentText {
     MarkupCensus census;
 };
 
-// `data` as GBK text: converted from UTF-8 when it declares "utf-8", or declares anything but
-// "gb2312" and `convertOtherEncodings` is set; else the bytes as they are. The declaration
-// itself stays as written.
+// `data` as GBK text, with the census of its markup: converted from UTF-8 when it declares
+// "utf-8", or declares anything but "gb2312" and `convertOtherEncodings` is set; else the bytes
+// as they are. The declaration itself stays as written.
 DocumentText convertEncoding(std::string_view data, bool convertOtherEncodings);
 
 } // namespace xml
