@@ -19,6 +19,15 @@ namespace xml {
 
 inline constexpr std::size_t kScanBlock = 16;
 
+// The `Word` at `bytes` (sizeof(Word) readable bytes), in native byte order.
+template <typename Word>
+Word wordAt(const char* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
 #ifdef XML_BYTE_SCAN_SSE2
 inline namespace sse2 {
 
@@ -45,13 +54,6 @@ inline std::uint32_t gatherHighBits(std::uint64_t highs)
     return static_cast<std::uint32_t>(((highs >> 7) * 0x0102040810204080u) >> 56);
 }
 
-inline std::uint64_t wordAt(const char* bytes)
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 // The high bit of every byte of `word` that equals `byte`, exactly (no borrow between bytes).
 inline std::uint64_t wordMatches(std::uint64_t word, char byte)
 {
@@ -62,13 +64,14 @@ inline std::uint64_t wordMatches(std::uint64_t word, char byte)
 
 inline std::uint32_t blockMatches(const char* block, char byte)
 {
-    return gatherHighBits(wordMatches(wordAt(block), byte)) | gatherHighBits(wordMatches(wordAt(block + 8), byte)) << 8;
+    return gatherHighBits(wordMatches(wordAt<std::uint64_t>(block), byte))
+        | gatherHighBits(wordMatches(wordAt<std::uint64_t>(block + 8), byte)) << 8;
 }
 
 inline std::uint32_t blockHighBits(const char* block)
 {
     constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    return gatherHighBits(wordAt(block) & kHighs) | gatherHighBits(wordAt(block + 8) & kHighs) << 8;
+    return gatherHighBits(wordAt<std::uint64_t>(block) & kHighs) | gatherHighBits(wordAt<std::uint64_t>(block + 8) & kHighs) << 8;
 }
 
 #endif

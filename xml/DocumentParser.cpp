@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace xml {
@@ -71,14 +70,6 @@ Piece nextPieceOutsideQuotes(std::string_view data, std::size_t start, std::size
     }
     std::string_view bytes = data.substr(start, at - start);
     return { bytes, lastClose(bytes) };
-}
-
-template <typename Word>
-Word wordAt(const char* bytes)
-{
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
 }
 
 // True when the `count` bytes at `first` and `second` are equal. Names are short: whole words,
