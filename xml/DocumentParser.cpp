@@ -20,17 +20,6 @@ struct Piece {
     std::size_t lastClose; // npos when the piece holds no ">"
 };
 
-// piece.rfind('>'), a block at a time: a piece often ends in a long run of text.
-std::size_t lastClose(std::string_view piece)
-{
-    std::size_t end = piece.size();
-    for (; end >= kScanBlock; end -= kScanBlock) {
-        if (std::uint32_t closes = blockMatches(piece.data() + end - kScanBlock, '>'))
-            return end - kScanBlock + static_cast<std::size_t>(31 - std::countl_zero(closes));
-    }
-    return piece.substr(0, end).rfind('>');
-}
-
 // Finds the splitting "<" and the last ">" before it in one pass, a block at a time: most
 // pieces are short, so separate searches would mostly pay their start-up cost twice.
 Piece nextPiece(std::string_view data, std::size_t start)
@@ -61,15 +50,17 @@ Piece nextPiece(std::string_view data, std::size_t start)
 // start of the data) does not split.
 Piece nextPieceOutsideQuotes(std::string_view data, std::size_t start, std::size_t& quotes)
 {
+    std::size_t close = std::string_view::npos;
     std::size_t at = start;
     for (; at < data.size(); ++at) {
         if (data[at] == '"')
             ++quotes;
         else if (data[at] == '<' && quotes % 2 == 0)
             break;
+        else if (data[at] == '>')
+            close = at;
     }
-    std::string_view bytes = data.substr(start, at - start);
-    return { bytes, lastClose(bytes) };
+    return { data.substr(start, at - start), close == std::string_view::npos ? close : close - start };
 }
 
 // True when the `count` bytes at `first` and `second` are equal. Names are short: whole words,
