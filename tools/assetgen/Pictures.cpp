@@ -74,6 +74,26 @@ std::vector<Surface> Pictures::loadingFrames()
     return frames;
 }
 
+std::vector<Surface> Pictures::pageLoadingFrames()
+{
+    constexpr int kDots = 12;
+    std::vector<Surface> frames;
+    for (int frame = 0; frame < kDots; ++frame) {
+        Surface s(70, 70);
+        // Opaque, so the frame needs no transparency where a window cuts out its key colour.
+        Shapes::roundRect(s, 0, 0, 70, 70, 0, Shapes::vertical(0xFFF4F7FB, 0xFFE2E9F2, 0, 70));
+        for (int dot = 0; dot < kDots; ++dot) {
+            const double angle = 2 * std::numbers::pi * dot / kDots;
+            // The head of the turn is the deepest blue; the dots behind it pale step by step.
+            const int behind = (frame - dot + kDots) % kDots;
+            const Argb shade = behind == 0 ? 0xFF2F86DA : behind < 3 ? 0xFF5CA4E8 : behind < 6 ? 0xFF9CC6F0 : 0xFFCBDDF2;
+            Shapes::circle(s, 35 + 19 * std::sin(angle), 35 - 19 * std::cos(angle), behind == 0 ? 4.6 : 3.8, shade);
+        }
+        frames.push_back(std::move(s));
+    }
+    return frames;
+}
+
 Surface Pictures::icon(int size)
 {
     Surface s(size, size);
