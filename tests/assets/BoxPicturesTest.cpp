@@ -109,7 +109,8 @@ TEST(BoxPictures, KeyedWindowsShowNoHalfTransparentEdge)
     // The account card and the avatar frame sit on windows cut out by the exact key colour; a
     // blended pixel there would show as a pink fringe.
     for (const char* name : { "accountcard_back.png", "avatarwindow_frame.png" }) {
-        const platform::gfx::Surface& picture = builtIn(name).frame();
+        const platform::gfx::Image image = builtIn(name);
+        const platform::gfx::Surface& picture = image.frame();
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const auto alpha = picture.pixel(x, y) >> 24;
