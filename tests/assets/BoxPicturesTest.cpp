@@ -95,6 +95,13 @@ TEST(BoxPictures, LoadingPictureAnimatesAndIconsCarrySmallSizes)
     const platform::gfx::Image loading = builtIn("playerwindow_loading.gif");
     EXPECT_GT(loading.frameCount(), 1);
     EXPECT_GT(loading.frameDelayMs(0), 0);
+    // The GIF keeps its drawn colours: a white tile, and the first frame's leading dot (top
+    // centre) in the deep accent blue 0x2F86DA, each channel within the palette's rounding.
+    EXPECT_EQ(loading.frame(0).pixel(0, 0), 0xFFFFFFFFu);
+    const platform::gfx::Argb head = loading.frame(0).pixel(35, 16);
+    EXPECT_EQ(head >> 24, 0xFFu);
+    for (const auto& [shift, drawn] : { std::pair { 16, 0x2F }, { 8, 0x86 }, { 0, 0xDA } })
+        EXPECT_NEAR(static_cast<int>((head >> shift) & 0xFF), drawn, 8) << "channel at bit " << shift;
     // A decoded icon is its largest entry: big enough for the window list, small enough for a tray.
     for (const char* icon : { "nimdesk.ico", "tray.ico" }) {
         const platform::gfx::Image image = builtIn(icon);
