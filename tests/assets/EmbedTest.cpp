@@ -1,4 +1,5 @@
 #include "assets/Assets.h"
+#include "tests/assets/PictureFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,22 +18,11 @@ std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
-std::set<std::string> pictureFilesOnDisk()
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(NIMDESK_ASSETS_DIR)) {
-        const auto extension = entry.path().extension();
-        if (extension == ".png" || extension == ".gif" || extension == ".ico")
-            names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 } // namespace
 
 TEST(AssetEmbedding, EveryPictureFileIsBuiltInByteForByte)
 {
-    const std::set<std::string> onDisk = pictureFilesOnDisk();
+    const std::set<std::string> onDisk = pictureFilesIn(NIMDESK_ASSETS_DIR);
     const auto names = assets::assetNames();
     ASSERT_FALSE(onDisk.empty());
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), onDisk);

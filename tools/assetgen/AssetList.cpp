@@ -69,7 +69,8 @@ void addBar(Collector& out)
         { "button2", Glyph::Bag, "网购" }, { "button4", Glyph::Chat, "生活" }, { "button14", Glyph::Gamepad, "游戏" },
         { "button12", Glyph::Gear, "设置" } };
     for (const auto& b : big)
-        out.pair(std::string("mainbar_") + b.button, [&](ButtonLook look) { return BarPictures::bigButton(b.glyph, b.caption, look); });
+        out.pair(std::string("mainbar_") + b.button,
+            [&](ButtonLook look) { return BarPictures::bigButton(b.glyph, b.caption, look); });
     out.pair("mainbar_button5", [](ButtonLook look) { return BarPictures::userButton(look); });
     const struct {
         const char* button;
@@ -77,7 +78,8 @@ void addBar(Collector& out)
     } small[] = { { "button6", Glyph::PinLoose }, { "button11", Glyph::Power }, { "button13", Glyph::Minus },
         { "button9", Glyph::Previous }, { "button8", Glyph::Play }, { "button10", Glyph::Next } };
     for (const auto& b : small)
-        out.pair(std::string("mainbar_") + b.button, [&](ButtonLook look) { return BarPictures::smallButton(b.glyph, look, false); });
+        out.pair(std::string("mainbar_") + b.button,
+            [&](ButtonLook look) { return BarPictures::smallButton(b.glyph, look, false); });
     // Pinned: one picture for both states. Playing: the stop glyph, lit, with its own hover.
     out.png("mainbar_button6_on.png", BarPictures::smallButton(Glyph::Pin, ButtonLook::Over, true));
     out.png("mainbar_button8_on.png", BarPictures::smallButton(Glyph::Stop, ButtonLook::Normal, true));

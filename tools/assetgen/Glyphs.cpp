@@ -1,5 +1,7 @@
 #include "tools/assetgen/Glyphs.h"
 
+#include "platform/gfx/Painter.h"
+
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -90,6 +92,15 @@ void pin(const Grid& g)
 } // namespace
 
 void Glyphs::draw(Surface& s, Glyph glyph, double cx, double cy, double size, Argb colour)
+{
+    // Drawn on a layer of its own, so the holes cut into the glyph do not cut through what lies
+    // under it.
+    Surface layer(s.width(), s.height());
+    drawOn(layer, glyph, cx, cy, size, colour);
+    platform::gfx::Painter(s).drawSurface(layer, { 0, 0 });
+}
+
+void Glyphs::drawOn(Surface& s, Glyph glyph, double cx, double cy, double size, Argb colour)
 {
     const Grid g(s, cx, cy, size, colour, glyph == Glyph::PinLoose ? 40 : 0);
     switch (glyph) {

@@ -29,6 +29,10 @@ enum class Glyph {
 class Glyphs {
 public:
     static void draw(Surface& s, Glyph glyph, double cx, double cy, double size, Argb colour);
+
+private:
+    // Draws straight onto `s`, holes included.
+    static void drawOn(Surface& s, Glyph glyph, double cx, double cy, double size, Argb colour);
 };
 
 } // namespace assetgen
