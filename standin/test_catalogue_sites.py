@@ -1,15 +1,13 @@
 """The catalogue's stand-in sites and share pages answer what the box asks for, under the settings the box reads."""
 
 import json
-import os
 import pathlib
 import re
-import subprocess
-import sys
-import tempfile
 import unittest
 import urllib.error
 import urllib.request
+
+from server_process import ServerProcess
 
 HERE = pathlib.Path(__file__).resolve().parent
 
@@ -17,18 +15,12 @@ HERE = pathlib.Path(__file__).resolve().parent
 class CatalogueSitesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.state = tempfile.TemporaryDirectory()
-        cls.process = subprocess.Popen(
-            [sys.executable, str(HERE / "server.py"), "--port", "0", "--state-dir", cls.state.name],
-            stdout=subprocess.PIPE, text=True)
-        cls.base = "http://127.0.0.1:%d" % int(cls.process.stdout.readline().split()[1])
+        cls.server = ServerProcess()
+        cls.base = "http://127.0.0.1:%d" % cls.server.port
 
     @classmethod
     def tearDownClass(cls):
-        cls.process.terminate()
-        cls.process.wait()
-        cls.process.stdout.close()
-        cls.state.cleanup()
+        cls.server.stop()
 
     def get(self, path):
         try:
