@@ -88,17 +88,6 @@ std::string withEntry(const std::string& text, std::string_view section, std::st
 
 } // namespace
 
-std::string_view describe(IniError error)
-{
-    switch (error) {
-    case IniError::None: return "no error";
-    case IniError::BadName: return "a name or value would break the file's lines";
-    case IniError::Unreadable: return "the file exists but cannot be read";
-    case IniError::WriteFailed: return "the file cannot be written";
-    }
-    return "unknown error";
-}
-
 IniFile::IniFile(std::string path)
     : m_path(std::move(path))
 {

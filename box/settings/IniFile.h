@@ -21,9 +21,6 @@ struct IniWriteResult {
     explicit operator bool() const { return error == IniError::None; }
 };
 
-// A short English description of `error`, for reports.
-std::string_view describe(IniError error);
-
 class IniFile {
 public:
     explicit IniFile(std::string path);

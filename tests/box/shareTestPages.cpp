@@ -25,7 +25,8 @@ const char* const k4399ShareText =
 
 TEST(SharePage, SinaCarriesTheStationNameAsUtf8AndSpacesAsPercent20)
 {
-    const Station& douban = StationTable().station(9);
+    const StationTable stations;
+    const Station& douban = stations.station(9);
     const SharePage page = sinaSharePage(entryShareContent(*douban.entry));
     EXPECT_EQ(page.address, std::string("http://v.t.sina.com.cn/share/share.php?appkey=5293046852&title=") + kDoubanShareText
         + "&pic=http://www.nimbobox.cn/pic/yinyue.jpg");
