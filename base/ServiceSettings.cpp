@@ -26,6 +26,7 @@ constexpr Default kDefaults[] = {
     {"update_base", "http://www.nimbobox.cn/update/"},
     {"update_pubkey", ""},
     {"sina_share", "http://v.t.sina.com.cn"},
+    {"sina_site", "http://t.sina.com.cn"},
     {"tencent_share", "http://share.v.t.qq.com"},
     {"http_connect_timeout_ms", "10000"},
     {"http_transfer_timeout_ms", "60000"},
