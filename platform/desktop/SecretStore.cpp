@@ -81,8 +81,8 @@ public:
     SecretError store(std::string_view account, std::string_view label, std::string_view secret) override
     {
         std::string value(secret);
-        if (!g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr)
-            || value.size() != std::string(value.c_str()).size())
+        // The store keeps NUL-terminated UTF-8 text: anything else would come back cut or mangled.
+        if (value.find('\0') != std::string::npos || !g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr))
             return SecretError::Refused;
         std::string accountText(account), labelText(label);
         CallDeadline deadline;
@@ -126,21 +126,6 @@ public:
 std::unique_ptr<SecretStore> openDesktopSecretStore()
 {
     return std::make_unique<DesktopSecretStore>();
-}
-
-const char* toString(SecretError error)
-{
-    switch (error) {
-    case SecretError::None:
-        return "stored";
-    case SecretError::NotFound:
-        return "no secret for this account";
-    case SecretError::NoService:
-        return "no secret store answers";
-    case SecretError::Refused:
-        return "the secret store refused";
-    }
-    return "unknown";
 }
 
 } // namespace platform::desktop

@@ -40,6 +40,4 @@ public:
 // passed (then NoService), so call it off the UI thread.
 std::unique_ptr<SecretStore> openDesktopSecretStore();
 
-const char* toString(SecretError error);
-
 } // namespace platform::desktop
