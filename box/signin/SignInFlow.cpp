@@ -17,6 +17,7 @@ SignInFlow::SignInFlow(microblog::MicroblogClient& client, StoredSignIn& stored,
     , m_download(std::move(download))
     , m_defaultAvatar(std::move(defaultAvatar))
 {
+    assert(m_download);
 }
 
 SignInTicket SignInFlow::begin()
