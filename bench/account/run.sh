@@ -2,11 +2,11 @@
 # The box's goals: the screenshot's conversion of a 1280 x 768 "desk.bmp" to "desk.jpg" at quality 75
 # against `cjpeg -quality 75` on the same bitmap in the same run (best single run of each), with the
 # capture itself reported beside it; and one reminder tick without the network. Goal lines come last.
-# Usage: bench/box/run.sh <build-dir>
+# Usage: bench/account/run.sh <build-dir>
 set -euo pipefail
 build=${1:?build directory}
-screenshot=$build/bench/box/bench_box_screenshot
-tick=$build/bench/box/bench_box_reminder_tick
+screenshot=$build/bench/account/bench_account_screenshot
+tick=$build/bench/account/bench_account_reminder_tick
 work=$(mktemp -d /tmp/box-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
