@@ -1,0 +1,218 @@
+// Times windows reaching the screen, as the X server sees them, for the box's run script:
+//   box_present_probe start (--role ROLE | --own-window) [--timeout-ms N] -- PROGRAM [ARGS...]
+//     starts PROGRAM, prints when its window (by X role, or the first one it maps) was mapped and
+//     first drawn, in ms from the start, then ends PROGRAM.
+//   box_present_probe wait (--role ROLE | --pid PID) [--timeout-ms N]
+//     returns once a window with that role, or of that process, is shown.
+//   box_present_probe hover --bar ROLE --button X,Y --rest X,Y --panel ROLE [--rounds N]
+//     moves the pointer from the rest point onto the button (both inside the bar) and prints, per
+//     round, the ms from the move until the panel was mapped and first drawn.
+//   box_present_probe point --at X,Y [--bar ROLE]
+//     moves the pointer to X,Y on the screen, or inside the shown window with that role.
+// Exit status 0 when everything asked for was seen in time, 1 when not, 2 on bad usage.
+#include "XWatch.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+using bench::Clock;
+
+namespace {
+
+struct Options {
+    std::string mode;
+    std::map<std::string, std::string> values;
+    std::vector<char*> program;
+};
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    if (argc > 1)
+        options.mode = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            options.program.assign(argv + i + 1, argv + argc);
+            break;
+        }
+        if (std::strcmp(argv[i], "--own-window") == 0)
+            options.values["own-window"] = "1";
+        else if (i + 1 < argc && std::strncmp(argv[i], "--", 2) == 0)
+            options.values[argv[i] + 2] = argv[i + 1], ++i;
+    }
+    options.program.push_back(nullptr);
+    return options;
+}
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+Clock::time_point deadlineFrom(const Options& options, int defaultMs)
+{
+    const auto found = options.values.find("timeout-ms");
+    return Clock::now() + std::chrono::milliseconds(found == options.values.end() ? defaultMs : std::stoi(found->second));
+}
+
+bool parsePoint(const Options& options, const char* name, int& x, int& y)
+{
+    const auto found = options.values.find(name);
+    return found != options.values.end() && std::sscanf(found->second.c_str(), "%d,%d", &x, &y) == 2;
+}
+
+std::function<bool(Window)> withRole(const bench::XWatch& watch, const std::string& role)
+{
+    return [&watch, role](Window window) { return watch.roleOf(window) == role; };
+}
+
+// Ends the started program and everything it started (it leads its own process group).
+void endProgram(pid_t pid)
+{
+    kill(-pid, SIGTERM);
+    for (int waited = 0; waited < 150; ++waited) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            kill(-pid, SIGKILL);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+int start(const Options& options)
+{
+    const auto role = options.values.find("role");
+    const bool ownWindow = options.values.count("own-window") > 0;
+    if (options.program.size() < 2 || (role == options.values.end()) == !ownWindow)
+        return 2;
+    bench::XWatch watch;
+    if (!watch.valid()) {
+        std::fprintf(stderr, "box_present_probe: no display with the damage extension\n");
+        return 1;
+    }
+    timespec wall {};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    const auto started = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        execvp(options.program[0], options.program.data());
+        _exit(127);
+    }
+    if (pid < 0)
+        return 1;
+    setpgid(pid, pid);
+    const auto shown = watch.awaitPresented([&](Window window) {
+        return ownWindow ? watch.pidOf(window) == pid : watch.roleOf(window) == role->second;
+    }, deadlineFrom(options, 15000));
+    endProgram(pid);
+    std::printf("started wall ms: %lld\n", static_cast<long long>(wall.tv_sec) * 1000 + wall.tv_nsec / 1000000);
+    if (!shown)
+        return 1;
+    std::printf("mapped ms: %.1f\ndrawn ms: %.1f\n", msBetween(started, shown->mapped), msBetween(started, shown->drawn));
+    return 0;
+}
+
+int awaitShown(const Options& options)
+{
+    const auto role = options.values.find("role"), pid = options.values.find("pid");
+    if ((role == options.values.end()) == (pid == options.values.end()))
+        return 2;
+    bench::XWatch watch;
+    if (!watch.valid())
+        return 1;
+    const auto matches = role != options.values.end()
+        ? withRole(watch, role->second)
+        : [&watch, owner = std::stol(pid->second)](Window window) { return watch.pidOf(window) == owner; };
+    if (watch.findShown(matches))
+        return 0;
+    return watch.awaitPresented(matches, deadlineFrom(options, 15000), false) ? 0 : 1;
+}
+
+int hover(const Options& options)
+{
+    int buttonX = 0, buttonY = 0, restX = 0, restY = 0;
+    const auto bar = options.values.find("bar"), panel = options.values.find("panel");
+    if (bar == options.values.end() || panel == options.values.end() || !parsePoint(options, "button", buttonX, buttonY)
+        || !parsePoint(options, "rest", restX, restY))
+        return 2;
+    const int rounds = options.values.count("rounds") ? std::stoi(options.values.at("rounds")) : 7;
+    bench::XWatch watch;
+    const auto barWindow = watch.valid() ? watch.findShown(withRole(watch, bar->second)) : std::nullopt;
+    if (!barWindow) {
+        std::fprintf(stderr, "box_present_probe: no %s shown\n", bar->second.c_str());
+        return 1;
+    }
+    const auto [left, top] = watch.originOf(*barWindow);
+    for (int round = 0; round < rounds; ++round) {
+        watch.movePointer(left + restX, top + restY);
+        if (const auto open = watch.findShown(withRole(watch, panel->second))) {
+            if (!watch.awaitHidden(*open, Clock::now() + std::chrono::seconds(3))) {
+                std::fprintf(stderr, "box_present_probe: %s stays open with the pointer at rest\n", panel->second.c_str());
+                return 1;
+            }
+        }
+        // Let the box finish with the rest move before the timed one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto moved = Clock::now();
+        watch.movePointer(left + buttonX, top + buttonY);
+        const auto shown = watch.awaitPresented(withRole(watch, panel->second), Clock::now() + std::chrono::seconds(3));
+        if (!shown) {
+            std::fprintf(stderr, "box_present_probe: no %s after the pointer moved onto the button\n", panel->second.c_str());
+            return 1;
+        }
+        std::printf("hover round %d: mapped %.2f ms, drawn %.2f ms\n", round + 1, msBetween(moved, shown->mapped),
+            msBetween(moved, shown->drawn));
+    }
+    watch.movePointer(left + restX, top + restY);
+    return 0;
+}
+
+int point(const Options& options)
+{
+    int x = 0, y = 0;
+    if (!parsePoint(options, "at", x, y))
+        return 2;
+    bench::XWatch watch;
+    if (!watch.valid())
+        return 1;
+    if (const auto bar = options.values.find("bar"); bar != options.values.end()) {
+        const auto window = watch.findShown(withRole(watch, bar->second));
+        if (!window)
+            return 1;
+        const auto [left, top] = watch.originOf(*window);
+        x += left, y += top;
+    }
+    watch.movePointer(x, y);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+    int status = 2;
+    if (options.mode == "start")
+        status = start(options);
+    else if (options.mode == "wait")
+        status = awaitShown(options);
+    else if (options.mode == "hover")
+        status = hover(options);
+    else if (options.mode == "point")
+        status = point(options);
+    if (status == 2)
+        std::fprintf(stderr, "usage: see the top of bench/box/PresentProbe.cpp\n");
+    return status;
+}
