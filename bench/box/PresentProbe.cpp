@@ -7,6 +7,11 @@
 //   box_present_probe hover --bar ROLE --button X,Y --rest X,Y --panel ROLE [--rounds N]
 //     moves the pointer from the rest point onto the button (both inside the bar) and prints, per
 //     round, the ms from the move until the panel was mapped and first drawn.
+//   box_present_probe settle (--role ROLE | --own-window) [--quiet-ms N] [--timeout-ms N]
+//       (--bar ROLE --click X,Y | -- PROGRAM [ARGS...])
+//     clicks at X,Y inside the bar, or starts PROGRAM, and prints when the window was mapped and
+//     when its last drawing before a quiet time (default 1000 ms) happened, in ms from the click or
+//     start: the window's content has settled, e.g. a page has loaded and been drawn.
 //   box_present_probe point --at X,Y [--bar ROLE]
 //     moves the pointer to X,Y on the screen, or inside the shown window with that role.
 // Exit status 0 when everything asked for was seen in time, 1 when not, 2 on bad usage.
@@ -18,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <ctime>
 #include <map>
 #include <string>
@@ -90,13 +96,40 @@ void endProgram(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-int start(const Options& options)
+// Starts the program named after "--" as the leader of its own process group; -1 when it cannot.
+pid_t launch(const Options& options)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        execvp(options.program[0], options.program.data());
+        _exit(127);
+    }
+    if (pid > 0)
+        setpgid(pid, pid);
+    return pid;
+}
+
+// The window to watch: the one with the role asked for, or the first one the started program maps.
+std::optional<std::function<bool(Window)>> watchedWindow(const Options& options, const bench::XWatch& watch,
+    const pid_t& started)
 {
     const auto role = options.values.find("role");
     const bool ownWindow = options.values.count("own-window") > 0;
-    if (options.program.size() < 2 || (role == options.values.end()) == !ownWindow)
-        return 2;
+    if ((role == options.values.end()) == !ownWindow)
+        return std::nullopt;
+    if (ownWindow)
+        return [&watch, &started](Window window) { return watch.pidOf(window) == started; };
+    return withRole(watch, role->second);
+}
+
+int start(const Options& options)
+{
     bench::XWatch watch;
+    pid_t pid = -1;
+    const auto matches = watchedWindow(options, watch, pid);
+    if (options.program.size() < 2 || !matches)
+        return 2;
     if (!watch.valid()) {
         std::fprintf(stderr, "box_present_probe: no display with the damage extension\n");
         return 1;
@@ -104,23 +137,52 @@ int start(const Options& options)
     timespec wall {};
     clock_gettime(CLOCK_REALTIME, &wall);
     const auto started = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setpgid(0, 0);
-        execvp(options.program[0], options.program.data());
-        _exit(127);
-    }
+    pid = launch(options);
     if (pid < 0)
         return 1;
-    setpgid(pid, pid);
-    const auto shown = watch.awaitPresented([&](Window window) {
-        return ownWindow ? watch.pidOf(window) == pid : watch.roleOf(window) == role->second;
-    }, deadlineFrom(options, 15000));
+    const auto shown = watch.awaitPresented(*matches, deadlineFrom(options, 15000));
     endProgram(pid);
     std::printf("started wall ms: %lld\n", static_cast<long long>(wall.tv_sec) * 1000 + wall.tv_nsec / 1000000);
     if (!shown)
         return 1;
     std::printf("mapped ms: %.1f\ndrawn ms: %.1f\n", msBetween(started, shown->mapped), msBetween(started, shown->drawn));
+    return 0;
+}
+
+int settle(const Options& options)
+{
+    bench::XWatch watch;
+    pid_t pid = -1;
+    const auto matches = watchedWindow(options, watch, pid);
+    const auto bar = options.values.find("bar");
+    int clickX = 0, clickY = 0;
+    const bool clicking = bar != options.values.end() && parsePoint(options, "click", clickX, clickY);
+    if (!matches || clicking == (options.program.size() > 1))
+        return 2;
+    if (!watch.valid())
+        return 1;
+    const int quietMs = options.values.count("quiet-ms") ? std::stoi(options.values.at("quiet-ms")) : 1000;
+    auto begun = Clock::now();
+    if (clicking) {
+        const auto barWindow = watch.findShown(withRole(watch, bar->second));
+        if (!barWindow)
+            return 1;
+        const auto [left, top] = watch.originOf(*barWindow);
+        watch.movePointer(left + clickX, top + clickY);
+        begun = Clock::now();
+        watch.click();
+    } else if ((pid = launch(options)) < 0) {
+        return 1;
+    }
+    const auto shown = watch.awaitPresented(*matches, deadlineFrom(options, 5000), false);
+    const auto settled = shown
+        ? watch.awaitSettled(shown->window, std::chrono::milliseconds(quietMs), Clock::now() + std::chrono::seconds(20))
+        : std::nullopt;
+    if (pid > 0)
+        endProgram(pid);
+    if (!settled)
+        return 1;
+    std::printf("mapped ms: %.1f\nsettled ms: %.1f\n", msBetween(begun, shown->mapped), msBetween(begun, *settled));
     return 0;
 }
 
@@ -210,6 +272,8 @@ int main(int argc, char** argv)
         status = awaitShown(options);
     else if (options.mode == "hover")
         status = hover(options);
+    else if (options.mode == "settle")
+        status = settle(options);
     else if (options.mode == "point")
         status = point(options);
     if (status == 2)

@@ -1,6 +1,7 @@
 #include "XWatch.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
@@ -124,6 +125,26 @@ std::optional<Window> XWatch::findShown(const std::function<bool(Window)>& match
     return found;
 }
 
+std::optional<Clock::time_point> XWatch::awaitSettled(Window window, Clock::duration quiet, Clock::time_point deadline)
+{
+    auto lastDrawn = Clock::now();
+    XEvent event;
+    while (true) {
+        if (nextEvent(event, std::min(lastDrawn + quiet, deadline))) {
+            if (event.type == CreateNotify && event.xcreatewindow.parent == m_root)
+                trackDamage(event.xcreatewindow.window);
+            else if (event.type == m_damageEvent + XDamageNotify
+                && reinterpret_cast<XDamageNotifyEvent&>(event).drawable == window)
+                lastDrawn = Clock::now();
+        }
+        const auto now = Clock::now();
+        if (now >= lastDrawn + quiet)
+            return lastDrawn;
+        if (now >= deadline)
+            return std::nullopt;
+    }
+}
+
 bool XWatch::awaitHidden(Window window, Clock::time_point deadline)
 {
     XEvent event;
@@ -171,6 +192,13 @@ std::pair<int, int> XWatch::originOf(Window window) const
 void XWatch::movePointer(int x, int y)
 {
     XWarpPointer(m_display, None, m_root, 0, 0, 0, 0, x, y);
+    XFlush(m_display);
+}
+
+void XWatch::click()
+{
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     XFlush(m_display);
 }
 

@@ -38,6 +38,9 @@ public:
 
     // A shown top-level for which `matches` holds, if there is one.
     std::optional<Window> findShown(const std::function<bool(Window)>& matches) const;
+    // The time of the last drawing into `window` before `quiet` passed without any; nothing when
+    // the drawing goes on past the deadline.
+    std::optional<Clock::time_point> awaitSettled(Window window, Clock::duration quiet, Clock::time_point deadline);
     // Waits until `window` is no longer shown; false when the deadline passes first.
     bool awaitHidden(Window window, Clock::time_point deadline);
 
@@ -49,6 +52,8 @@ public:
     std::pair<int, int> originOf(Window window) const;
     // Moves the pointer as a user would: the server sends the usual motion and crossing events.
     void movePointer(int x, int y);
+    // Presses and releases the first pointer button where the pointer is.
+    void click();
 
 private:
     void trackDamage(Window window);

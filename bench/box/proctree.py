@@ -4,6 +4,7 @@
   proctree.py cpu PID      processor ticks (utime + stime) of the tree, plus its ended, waited-for children
   proctree.py memory PID   "PSS_KB RSS_KB" of the tree (PSS 0 where smaps_rollup is unreadable)
   proctree.py engines PID  how many page-engine processes (command name WebKit...) run below PID
+  proctree.py below PID    the ids of the processes below PID, one a line
 """
 
 import os
@@ -72,8 +73,12 @@ def engines(root):
     return str(sum(1 for pid, (_, name, _) in tree(root).items() if pid != root and name.startswith("WebKit")))
 
 
+def below(root):
+    return "\n".join(str(pid) for pid in tree(root) if pid != root)
+
+
 if __name__ == "__main__":
-    commands = {"cpu": cpu, "memory": memory, "engines": engines}
+    commands = {"cpu": cpu, "memory": memory, "engines": engines, "below": below}
     if len(sys.argv) != 3 or sys.argv[1] not in commands or not sys.argv[2].isdigit():
         sys.exit(__doc__)
     print(commands[sys.argv[1]](int(sys.argv[2])))

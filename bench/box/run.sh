@@ -25,9 +25,15 @@ if ! command -v plank >/dev/null || ! command -v dbus-daemon >/dev/null; then
 fi
 
 work=$(mktemp -d /tmp/box-bench.XXXXXX)
-started=()
+started=() bus=
 cleanup() {
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The helpers the bus started first, so the bus itself collects them before it goes.
+  if [ -n "$bus" ]; then
+    for pid in $(proctree below "$bus"); do kill "$pid" 2>/dev/null || true; done
+    sleep 0.3
+    kill "$bus" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,7 +45,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 dbus-daemon --session --fork --print-address=1 --print-pid=1 > "$work/bus" 2>/dev/null || true
 if [ -s "$work/bus" ]; then
   export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
-  started+=("$(sed -n 2p "$work/bus")")
+  bus=$(sed -n 2p "$work/bus")
 fi
 # The stand-in services: the box's addresses point there, and it serves the page both web views open.
 /usr/bin/python3 "$source_dir/standin/server.py" --port 0 --state-dir "$work/standin" --exit-with-pid $$ \
@@ -48,11 +54,18 @@ started+=("$!")
 for _ in $(seq 100); do grep -q '^port ' "$work/server.out" 2>/dev/null && break; sleep 0.1; done
 base=http://127.0.0.1:$(awk '/^port / { print $2; exit }' "$work/server.out")
 export NIMDESK_VENDOR_SITE=$base NIMDESK_VENDOR_HOME=$base NIMDESK_UPDATE_BASE=$base/update/
-page=$base/sina1/put.php
+# The box's sign-in page, which its user button opens at 600 x 400 when no sign-in is stored.
+page=$base/sina1/
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
 field() { sed -n "s/^$1: //p"; }
 have_box() { [ -x "$nimdesk" ]; }
+# A copy in a folder of its own, so no settings or stored sign-in beside the build change its course.
+if have_box; then
+  mkdir -p "$work/program"
+  cp "$nimdesk" "$work/program/nimdesk"
+  nimdesk=$work/program/nimdesk
+fi
 absent="not measured (nimdesk not built)"
 
 # 1. Start to the first window drawn on the screen, plank and the box in turns; round 0 warms up.
@@ -86,7 +99,7 @@ idle_measure() { # idle_measure <pid> <output prefix>
 
 # 2 and 3. The box docked, the pointer resting on the bar clear of its buttons (at a height where
 # moving there closes the panels); the hover rounds first, then the idle period.
-hover_ms=() engines_before=
+hover_ms=() engines_before= engines_after= box_web=
 if have_box; then
   "$nimdesk" > "$work/nimdesk.log" 2>&1 &
   box_pid=$!
@@ -100,6 +113,11 @@ if have_box; then
     sleep 3
     idle_measure "$box_pid" "$work/box"
     engines_before=$(proctree engines "$box_pid")
+    # 4. The user button opens the sign-in page in the first web window: from its mapping until
+    # its drawing settles (the loading picture stops when the page is shown).
+    box_web=$("$probe" settle --role MicroblogWindow --bar MainBar --click 31,52 || true)
+    engines_after=$(proctree engines "$box_pid")
+    echo "nimdesk sign-in page: ${box_web:-no MicroblogWindow settled}" | tr '\n' ' '; echo
   else
     echo "nimdesk showed no MainBar; its log:"; cat "$work/nimdesk.log"
   fi
@@ -121,9 +139,9 @@ for side in plank box; do
     && echo "$side idle: $(cat "$work/$side.cpu")% of one core over ${idle_seconds} s, PSS ${pss} kB, RSS ${rss} kB"
 done
 
-# 4. A page from the stand-in services in a bare web view; round 0 also counts its engine processes,
-# proving the count finds them once a web view is shown.
-bare_ms=() bare_engines=0
+# 4. The same page in a bare web view: until loaded (round 0 also counts its engine processes,
+# proving the count finds them once a web view is shown), and from its mapping until settled.
+bare_ms=() bare_settle_ms=() bare_engines=0
 for round in $(seq 0 "$rounds"); do
   start=$(date +%s%3N)
   "$bare" "$page" 600 400 > "$work/bare.out" 2>/dev/null &
@@ -136,8 +154,13 @@ for round in $(seq 0 "$rounds"); do
   wait "$bare_pid" || true
   done_at=$(field 'load finished wall ms' < "$work/bare.out")
   [ "$round" -gt 0 ] && [ -n "$done_at" ] && bare_ms+=($(( done_at - start )))
+  report=$("$probe" settle --own-window -- "$bare" "$page" 600 400 stay 2>/dev/null || true)
+  mapped=$(field 'mapped ms' <<<"$report") settled=$(field 'settled ms' <<<"$report")
+  [ "$round" -gt 0 ] && [ -n "$settled" ] && bare_settle_ms+=($(awk -v a="$mapped" -v b="$settled" 'BEGIN { print b - a }'))
 done
 echo "bare web view, start to page loaded (ms): ${bare_ms[*]:-failed}; engine processes once shown: $bare_engines"
+echo "bare web view, window mapped to page settled (ms): ${bare_settle_ms[*]:-failed}"
+box_settle=$(awk '/^mapped ms: / { m = $3 } /^settled ms: / { print $3 - m }' <<<"$box_web")
 
 ratio_line() { # ratio_line <label> <ours> <peer> <target> [note]
   awk -v label="$1" -v a="$2" -v b="$3" -v t="$4" -v note="${5:-}" 'BEGIN {
@@ -161,10 +184,16 @@ if have_box; then
   else
     echo "pointer on the music button to MusicPanel drawn: not measured (goal <= 16 ms) MISS"
   fi
-  ratio_line "web window page load vs bare web view" "" "$(median "${bare_ms[@]}")" 1.2 \
-    " (nimdesk has no way yet to open a chosen page)"
-  if [ -n "$engines_before" ] && [ "$bare_engines" -gt 0 ]; then
-    echo "nimdesk web engine processes before a web window is shown: $engines_before (goal = 0) $([ "$engines_before" -eq 0 ] && echo PASS || echo MISS)"
+  ratio_line "web window mapped to page settled vs bare web view" "$box_settle" "$(median "${bare_settle_ms[@]}")" 1.2
+  # A zero only counts when the same count finds the engine of a shown web view: the box's own, or
+  # failing that the bare web view's.
+  if [ -n "$engines_before" ] && [ "${engines_after:-0}" -gt 0 ]; then
+    seen="$engines_after once its web window is shown"
+  elif [ -n "$engines_before" ] && [ "$bare_engines" -gt 0 ]; then
+    seen="no web window shown; $bare_engines under the bare web view"
+  fi
+  if [ -n "${seen:-}" ]; then
+    echo "nimdesk web engine processes before a web window is shown: $engines_before (goal = 0; $seen) $([ "$engines_before" -eq 0 ] && echo PASS || echo MISS)"
   else
     echo "nimdesk web engine processes before a web window is shown: not measured (goal = 0) MISS"
   fi
@@ -173,6 +202,6 @@ else
   echo "nimdesk docked idle processor time: $absent (goal <= 0.1%) MISS"
   echo "nimdesk docked idle PSS vs plank: $absent (goal <= 0.8) MISS"
   echo "pointer on the music button to MusicPanel drawn: $absent (goal <= 16 ms) MISS"
-  echo "web window page load vs bare web view: $absent (goal <= 1.2) MISS"
+  echo "web window mapped to page settled vs bare web view: $absent (goal <= 1.2) MISS"
   echo "nimdesk web engine processes before a web window is shown: $absent (goal = 0) MISS"
 fi
