@@ -11,7 +11,8 @@
 //       (--bar ROLE --click X,Y | -- PROGRAM [ARGS...])
 //     clicks at X,Y inside the bar, or starts PROGRAM, and prints when the window was mapped and
 //     when its last drawing before a quiet time (default 1000 ms) happened, in ms from the click or
-//     start: the window's content has settled, e.g. a page has loaded and been drawn.
+//     start (and the latter as wall-clock ms): the window's content has settled, e.g. a page has
+//     loaded and been drawn.
 //   box_present_probe point --at X,Y [--bar ROLE]
 //     moves the pointer to X,Y on the screen, or inside the shown window with that role.
 // Exit status 0 when everything asked for was seen in time, 1 when not, 2 on bad usage.
@@ -68,6 +69,16 @@ Clock::time_point deadlineFrom(const Options& options, int defaultMs)
 {
     const auto found = options.values.find("timeout-ms");
     return Clock::now() + std::chrono::milliseconds(found == options.values.end() ? defaultMs : std::stoi(found->second));
+}
+
+// The wall-clock time (ms since the epoch) of a steady-clock instant, to compare with times that
+// other programs print.
+long long wallMs(Clock::time_point when)
+{
+    timespec wall {};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    const double nowMs = static_cast<double>(wall.tv_sec) * 1000 + static_cast<double>(wall.tv_nsec) / 1e6;
+    return static_cast<long long>(nowMs - msBetween(when, Clock::now()));
 }
 
 bool parsePoint(const Options& options, const char* name, int& x, int& y)
@@ -134,15 +145,13 @@ int start(const Options& options)
         std::fprintf(stderr, "box_present_probe: no display with the damage extension\n");
         return 1;
     }
-    timespec wall {};
-    clock_gettime(CLOCK_REALTIME, &wall);
     const auto started = Clock::now();
     pid = launch(options);
     if (pid < 0)
         return 1;
     const auto shown = watch.awaitPresented(*matches, deadlineFrom(options, 15000));
     endProgram(pid);
-    std::printf("started wall ms: %lld\n", static_cast<long long>(wall.tv_sec) * 1000 + wall.tv_nsec / 1000000);
+    std::printf("started wall ms: %lld\n", wallMs(started));
     if (!shown)
         return 1;
     std::printf("mapped ms: %.1f\ndrawn ms: %.1f\n", msBetween(started, shown->mapped), msBetween(started, shown->drawn));
@@ -182,7 +191,8 @@ int settle(const Options& options)
         endProgram(pid);
     if (!settled)
         return 1;
-    std::printf("mapped ms: %.1f\nsettled ms: %.1f\n", msBetween(begun, shown->mapped), msBetween(begun, *settled));
+    std::printf("mapped ms: %.1f\nsettled ms: %.1f\nsettled wall ms: %lld\n", msBetween(begun, shown->mapped),
+        msBetween(begun, *settled), wallMs(*settled));
     return 0;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The box program's goals, measured from outside on the display against peers in the same run:
 # start-up to the bar on the screen against the dock plank, the docked bar's idle processor time and
-# memory, the pointer on the music button to its panel on the screen, and a web window's page load
-# against a bare web view. Without a built nimdesk the peers are still measured and the box's goal
+# memory, the pointer on the music button to its panel on the screen, the web window's page against
+# a bare web view, and no web engine before a web window is shown. Without a built nimdesk the peers are still measured and the box's goal
 # lines say MISS. Goal lines come last.
 # Usage: bench/box/run.sh <build-dir>   (NIMDESK_BENCH_PROGRAM names another nimdesk to measure)
 set -euo pipefail
@@ -15,6 +15,8 @@ nimdesk=${NIMDESK_BENCH_PROGRAM:-$build/box/nimdesk}
 proctree() { /usr/bin/python3 "$here/proctree.py" "$@"; }
 rounds=5
 idle_seconds=30
+# A page counts as shown once its window has drawn nothing for this long.
+quiet_ms=2000
 
 # The peers and the session bus they expect are the bench's own needs, not the project's.
 if ! command -v plank >/dev/null || ! command -v dbus-daemon >/dev/null; then
@@ -115,7 +117,7 @@ if have_box; then
     engines_before=$(proctree engines "$box_pid")
     # 4. The user button opens the sign-in page in the first web window: from its mapping until
     # its drawing settles (the loading picture stops when the page is shown).
-    box_web=$("$probe" settle --role MicroblogWindow --bar MainBar --click 31,52 || true)
+    box_web=$("$probe" settle --quiet-ms "$quiet_ms" --role MicroblogWindow --bar MainBar --click 31,52 || true)
     engines_after=$(proctree engines "$box_pid")
     echo "nimdesk sign-in page: ${box_web:-no MicroblogWindow settled}" | tr '\n' ' '; echo
   else
@@ -154,9 +156,16 @@ for round in $(seq 0 "$rounds"); do
   wait "$bare_pid" || true
   done_at=$(field 'load finished wall ms' < "$work/bare.out")
   [ "$round" -gt 0 ] && [ -n "$done_at" ] && bare_ms+=($(( done_at - start )))
-  report=$("$probe" settle --own-window -- "$bare" "$page" 600 400 stay 2>/dev/null || true)
+  # The bare view draws nothing while its engine starts, which can look settled; a round counts only
+  # when its drawing settled after the page finished loading.
+  report=$("$probe" settle --quiet-ms "$quiet_ms" --own-window -- "$bare" "$page" 600 400 stay 2>/dev/null || true)
   mapped=$(field 'mapped ms' <<<"$report") settled=$(field 'settled ms' <<<"$report")
-  [ "$round" -gt 0 ] && [ -n "$settled" ] && bare_settle_ms+=($(awk -v a="$mapped" -v b="$settled" 'BEGIN { print b - a }'))
+  settled_at=$(field 'settled wall ms' <<<"$report") loaded_at=$(field 'load finished wall ms' <<<"$report")
+  if [ -n "$settled_at" ] && [ -n "$loaded_at" ] && [ "$settled_at" -ge "$loaded_at" ]; then
+    [ "$round" -gt 0 ] && bare_settle_ms+=($(awk -v a="$mapped" -v b="$settled" 'BEGIN { print b - a }'))
+  else
+    echo "bare web view round $round: settled before its page loaded, not counted"
+  fi
 done
 echo "bare web view, start to page loaded (ms): ${bare_ms[*]:-failed}; engine processes once shown: $bare_engines"
 echo "bare web view, window mapped to page settled (ms): ${bare_settle_ms[*]:-failed}"
