@@ -73,8 +73,10 @@ absent="not measured (nimdesk not built)"
 # 1. Start to the first window drawn on the screen, plank and the box in turns; round 0 warms up.
 plank_ms=() box_ms=() box_mark_ms=()
 for round in $(seq 0 "$rounds"); do
-  ms=$("$probe" start --own-window -- plank 2>/dev/null | field 'drawn ms' || true)
-  [ "$round" -gt 0 ] && [ -n "$ms" ] && plank_ms+=("$ms")
+  if command -v plank >/dev/null; then
+    ms=$("$probe" start --own-window -- plank 2>/dev/null | field 'drawn ms' || true)
+    [ "$round" -gt 0 ] && [ -n "$ms" ] && plank_ms+=("$ms")
+  fi
   have_box || continue
   mark=$work/frame.$round
   report=$(NIMDESK_FIRST_FRAME_FILE=$mark "$probe" start --role MainBar -- "$nimdesk" 2>/dev/null || true)
@@ -119,23 +121,25 @@ if have_box; then
     # its drawing settles (the loading picture stops when the page is shown).
     box_web=$("$probe" settle --quiet-ms "$quiet_ms" --role MicroblogWindow --bar MainBar --click 31,52 || true)
     engines_after=$(proctree engines "$box_pid")
-    echo "nimdesk sign-in page: ${box_web:-no MicroblogWindow settled}" | tr '\n' ' '; echo
+    echo "nimdesk sign-in page after the user button: ${box_web:-no MicroblogWindow shown and settled}" | tr '\n' ' '; echo
   else
     echo "nimdesk showed no MainBar; its log:"; cat "$work/nimdesk.log"
   fi
   kill "$box_pid" 2>/dev/null || true
   wait "$box_pid" 2>/dev/null || true
 fi
-plank > /dev/null 2>&1 &
-plank_pid=$!
-started+=("$plank_pid")
-if "$probe" wait --pid "$plank_pid" > /dev/null; then
-  "$probe" point --at 640,300 || true
-  sleep 5
-  idle_measure "$plank_pid" "$work/plank"
+if command -v plank >/dev/null; then
+  plank > /dev/null 2>&1 &
+  plank_pid=$!
+  started+=("$plank_pid")
+  if "$probe" wait --pid "$plank_pid" > /dev/null; then
+    "$probe" point --at 640,300 || true # clear of the dock at the bottom
+    sleep 5
+    idle_measure "$plank_pid" "$work/plank"
+  fi
+  kill "$plank_pid" 2>/dev/null || true
+  wait "$plank_pid" 2>/dev/null || true
 fi
-kill "$plank_pid" 2>/dev/null || true
-wait "$plank_pid" 2>/dev/null || true
 for side in plank box; do
   [ -s "$work/$side.memory" ] && read -r pss rss < "$work/$side.memory" \
     && echo "$side idle: $(cat "$work/$side.cpu")% of one core over ${idle_seconds} s, PSS ${pss} kB, RSS ${rss} kB"
@@ -193,7 +197,8 @@ if have_box; then
   else
     echo "pointer on the music button to MusicPanel drawn: not measured (goal <= 16 ms) MISS"
   fi
-  ratio_line "web window mapped to page settled vs bare web view" "$box_settle" "$(median "${bare_settle_ms[@]}")" 1.2
+  ratio_line "web window mapped to page settled vs bare web view" "$box_settle" "$(median "${bare_settle_ms[@]}")" 1.2 \
+    "$([ -z "$box_settle" ] && echo " (the user button showed no settled MicroblogWindow)")"
   # A zero only counts when the same count finds the engine of a shown web view: the box's own, or
   # failing that the bare web view's.
   if [ -n "$engines_before" ] && [ "${engines_after:-0}" -gt 0 ]; then
