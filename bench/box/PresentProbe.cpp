@@ -24,9 +24,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +57,14 @@ Options parse(int argc, char** argv)
             options.values[argv[i] + 2] = argv[i + 1], ++i;
     }
     options.program.push_back(nullptr);
+    // Numbers are read with std::stoi later; anything else is bad usage, not a crash.
+    for (const char* number : { "timeout-ms", "quiet-ms", "rounds", "pid" }) {
+        const auto found = options.values.find(number);
+        if (found != options.values.end()
+            && (found->second.empty() || found->second.size() > 9
+                || found->second.find_first_not_of("0123456789") != std::string::npos))
+            options.mode.clear();
+    }
     return options;
 }
 
@@ -206,7 +214,7 @@ int awaitShown(const Options& options)
         return 1;
     const auto matches = role != options.values.end()
         ? withRole(watch, role->second)
-        : [&watch, owner = std::stol(pid->second)](Window window) { return watch.pidOf(window) == owner; };
+        : [&watch, owner = std::stoi(pid->second)](Window window) { return watch.pidOf(window) == owner; };
     if (watch.findShown(matches))
         return 0;
     return watch.awaitPresented(matches, deadlineFrom(options, 15000), false) ? 0 : 1;
