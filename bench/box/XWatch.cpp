@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace bench {
@@ -33,6 +34,15 @@ std::vector<unsigned char> property(Display* display, Window window, const char*
         XFree(data);
     }
     return bytes;
+}
+
+// The damage report is not a member of the event union; copied out rather than reinterpreted in place.
+Drawable damagedDrawable(const XEvent& event)
+{
+    static_assert(sizeof(XDamageNotifyEvent) <= sizeof(XEvent));
+    XDamageNotifyEvent damage;
+    std::memcpy(&damage, &event, sizeof damage);
+    return damage.drawable;
 }
 
 } // namespace
@@ -101,7 +111,7 @@ std::optional<Presentation> XWatch::awaitPresented(const std::function<bool(Wind
                 return seen;
         } else if (event.type == m_damageEvent + XDamageNotify && seen) {
             // Events arrive in the server's order, so this drawing happened after the mapping.
-            if (reinterpret_cast<XDamageNotifyEvent&>(event).drawable == seen->window) {
+            if (damagedDrawable(event) == seen->window) {
                 seen->drawn = now;
                 return seen;
             }
@@ -134,7 +144,7 @@ std::optional<Clock::time_point> XWatch::awaitSettled(Window window, Clock::dura
             if (event.type == CreateNotify && event.xcreatewindow.parent == m_root)
                 trackDamage(event.xcreatewindow.window);
             else if (event.type == m_damageEvent + XDamageNotify
-                && reinterpret_cast<XDamageNotifyEvent&>(event).drawable == window)
+                && damagedDrawable(event) == window)
                 lastDrawn = Clock::now();
         }
         const auto now = Clock::now();
@@ -171,7 +181,7 @@ long XWatch::pidOf(Window window) const
     if (format != 32 || bytes.size() < sizeof(long))
         return 0;
     long pid = 0;
-    std::copy(bytes.begin(), bytes.begin() + sizeof(long), reinterpret_cast<unsigned char*>(&pid));
+    std::memcpy(&pid, bytes.data(), sizeof pid);
     return pid;
 }
 

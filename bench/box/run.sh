@@ -14,6 +14,8 @@ bare=$build/bench/box/bare_webview
 nimdesk=${NIMDESK_BENCH_PROGRAM:-$build/box/nimdesk}
 proctree() { /usr/bin/python3 "$here/proctree.py" "$@"; }
 rounds=5
+# Start-up varies most on a shared machine, so it gets more rounds.
+start_rounds=9
 idle_seconds=30
 # A page counts as shown once its window has drawn nothing for this long.
 quiet_ms=2000
@@ -72,7 +74,7 @@ absent="not measured (nimdesk not built)"
 
 # 1. Start to the first window drawn on the screen, plank and the box in turns; round 0 warms up.
 plank_ms=() box_ms=() box_mark_ms=()
-for round in $(seq 0 "$rounds"); do
+for round in $(seq 0 "$start_rounds"); do
   if command -v plank >/dev/null; then
     ms=$("$probe" start --own-window -- plank 2>/dev/null | field 'drawn ms' || true)
     [ "$round" -gt 0 ] && [ -n "$ms" ] && plank_ms+=("$ms")
