@@ -25,10 +25,13 @@ constexpr Default kDefaults[] = {
     {"vendor_home", "http://nimbobox.cn"},
     {"update_base", "http://www.nimbobox.cn/update/"},
     {"update_pubkey", ""},
+    {"box_program_name", "nimdesk"},
+    {"update_download_timeout_ms", "3600000"},
     {"sina_share", "http://v.t.sina.com.cn"},
     {"tencent_share", "http://share.v.t.qq.com"},
     {"http_connect_timeout_ms", "10000"},
     {"http_transfer_timeout_ms", "60000"},
+    {"http_stall_timeout_ms", "30000"},
 };
 
 std::string_view trim(std::string_view text)
