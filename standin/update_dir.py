@@ -103,7 +103,8 @@ def parse_range(header, size):
     return start, min(end, size - 1)
 
 
-def send_file(exchange, path, faults):
+def send_file(exchange, path, faults, sent):
+    """Answers with the file (or the range asked); sent["status"] is set once the head is out."""
     size = os.path.getsize(path)
     range_header = exchange.headers.get("Range")
     wanted = None if faults.get("ignore_range") else parse_range(range_header, size)
@@ -134,6 +135,7 @@ def send_file(exchange, path, faults):
     else:
         raw.send_header("Content-Length", str(max(0, length + faults.get("wrong_length", 0))))
     raw.end_headers()
+    sent["status"] = status
     send = length if cut is None else min(length, cut)
     if "wrong_length" in faults:
         send = min(send, max(0, length + faults["wrong_length"]))
@@ -181,11 +183,12 @@ def handle_file(exchange, folder, faults):
         status = settings["refuse"]
         exchange.send(status, "refused\n")
     else:
+        sent = {}
         try:
-            status = send_file(exchange, path, settings)
+            status = send_file(exchange, path, settings, sent)
         except (ConnectionError, TimeoutError):
-            # The client went away mid-answer; the request still counts.
-            faults.record(exchange, None)
+            # The client went away mid-answer; the request still counts, with the status it got.
+            faults.record(exchange, sent.get("status"))
             raise
     faults.record(exchange, status)
 

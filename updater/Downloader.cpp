@@ -81,12 +81,12 @@ public:
         return true;
     }
 
-    // Writes what is gathered and adds it to the digest; false (and remembered) when the disk refuses.
+    // Writes what is gathered and hands it to the digest; false (and remembered) when the disk refuses.
     bool flush()
     {
         bool written = m_file.write(m_pending);
         if (written)
-            m_digest.update(m_pending);
+            m_pending = m_digest.add(std::move(m_pending));
         m_pending.clear();
         m_writeFailed = m_writeFailed || !written;
         return written;

@@ -1,10 +1,11 @@
 #pragma once
 // A SHA-512 digest taken piece by piece as bytes go by, so a downloaded file is hashed while it is
-// written instead of in a second pass over the disk.
+// written instead of in a second pass over the disk. The hashing runs on a thread of its own
+// (joined when the object goes); the object itself is used from one thread at a time.
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
+#include <vector>
 
 namespace updater {
 
@@ -15,8 +16,9 @@ public:
     Sha512Stream(Sha512Stream&&) noexcept;
     Sha512Stream& operator=(Sha512Stream&&) noexcept;
 
-    // Adds the next bytes.
-    void update(std::span<const std::uint8_t> bytes);
+    // Adds the bytes of `piece`, taking it over (waits while a few earlier pieces are still being
+    // hashed). Returns an empty buffer with room to spare, to fill with the next piece.
+    std::vector<std::uint8_t> add(std::vector<std::uint8_t> piece);
 
     // Forgets everything added: the digest of nothing.
     void reset();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,7 +60,7 @@ private:
 std::string digestOf(const std::string& content)
 {
     updater::Sha512Stream digest;
-    digest.update({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+    digest.add({content.begin(), content.end()});
     return digest.hexDigest();
 }
 
@@ -134,9 +135,11 @@ TEST(Sha512Stream, PiecesGiveTheDigestOfTheWholeAndResetStartsAgain)
     for (size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>(i * 7 + 3);
     updater::Sha512Stream digest;
-    digest.update({reinterpret_cast<const std::uint8_t*>(content.data()), 1});
+    digest.add({content.begin(), content.begin() + 1});
     std::string partial = digest.hexDigest();
-    digest.update({reinterpret_cast<const std::uint8_t*>(content.data()) + 1, content.size() - 1});
+    // Many pieces at once fill the queue: the caller waits for the hashing thread, order kept.
+    for (size_t at = 1; at < content.size(); at += 999)
+        digest.add({content.begin() + static_cast<long>(at), content.begin() + static_cast<long>(std::min(content.size(), at + 999))});
     EXPECT_EQ(digest.hexDigest(), digestOf(content));
     EXPECT_EQ(digest.byteCount(), content.size());
     EXPECT_EQ(partial, digestOf(content.substr(0, 1)));
