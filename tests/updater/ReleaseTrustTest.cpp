@@ -15,8 +15,6 @@ namespace {
 using testsupport::readWholeFile;
 using updatertest::UpdateScenario;
 
-constexpr const char* kOldManifest = "<update><file Ver=\"1.0\" Name=\"nimdesk\"/></update>";
-
 // `manifest` with the value of `attribute` replaced by `value` (the attribute dropped when empty).
 std::string withAttribute(const std::string& manifest, const std::string& attribute, const std::string& value)
 {
@@ -36,8 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(scenario.ready());
-        UpdateScenario::writeFile(box(), oldProgram, 0750);
-        UpdateScenario::writeFile(scenario.inRun("gengxin.xml"), kOldManifest);
+        scenario.installBox(oldProgram);
     }
 
     std::string box() const { return scenario.inRun("nimdesk"); }
@@ -84,7 +81,7 @@ TEST_F(ReleaseTrust, NothingIsDownloadedForAManifestThatIsNotTheVendorsCurrentSt
         EXPECT_EQ(scenario.requestsFor("/update/nimdesk"), 0);
         EXPECT_EQ(scenario.requestsFor("/update/update"), 0);
         EXPECT_EQ(readWholeFile(box()), oldProgram);
-        EXPECT_EQ(readWholeFile(scenario.inRun("gengxin.xml")), kOldManifest);
+        EXPECT_EQ(readWholeFile(scenario.inRun("gengxin.xml")), updatertest::kInstalledManifest);
         EXPECT_EQ(readWholeFile(scenario.inRun("update")), readWholeFile(UPDATE_PROGRAM));
     }
 }

@@ -12,15 +12,12 @@ namespace {
 using testsupport::readWholeFile;
 using updatertest::UpdateScenario;
 
-constexpr const char* kOldManifest = "<update><file Ver=\"1.0\" Name=\"nimdesk\"/></update>";
-
 class Transfer : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(scenario.ready());
-        UpdateScenario::writeFile(box(), oldProgram, 0750);
-        UpdateScenario::writeFile(scenario.inRun("gengxin.xml"), kOldManifest);
+        scenario.installBox(oldProgram);
     }
 
     std::string box() const { return scenario.inRun("nimdesk"); }
@@ -63,8 +60,7 @@ TEST_F(Transfer, FaultyServersStillGiveTheExactSignedFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        UpdateScenario::writeFile(box(), oldProgram, 0750);
-        UpdateScenario::writeFile(scenario.inRun("gengxin.xml"), kOldManifest);
+        scenario.installBox(oldProgram);
         scenario.fault("clear=1");
         std::string before = programRequests();
         scenario.publish("2.0", newProgram);

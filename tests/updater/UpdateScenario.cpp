@@ -88,6 +88,12 @@ std::string UpdateScenario::boxProgram(size_t padding)
     return program;
 }
 
+void UpdateScenario::installBox(const std::string& program) const
+{
+    writeFile(inRun("nimdesk"), program, 0750);
+    writeFile(inRun("gengxin.xml"), kInstalledManifest);
+}
+
 void UpdateScenario::writeFile(const std::string& path, const std::string& content, unsigned mode)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;

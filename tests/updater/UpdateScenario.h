@@ -9,6 +9,9 @@
 
 namespace updatertest {
 
+// The manifest of the installed old box.
+inline constexpr const char* kInstalledManifest = "<update><file Ver=\"1.0\" Name=\"nimdesk\"/></update>";
+
 class UpdateScenario {
 public:
     UpdateScenario();
@@ -27,6 +30,9 @@ public:
 
     // The fake box's bytes, with `padding` bytes of filler appended (still a working program).
     static std::string boxProgram(size_t padding);
+
+    // Installs `program` as the box (mode 0750, not running) with kInstalledManifest.
+    void installBox(const std::string& program) const;
 
     // Writes a file with `mode`.
     static void writeFile(const std::string& path, const std::string& content, unsigned mode = 0644);
