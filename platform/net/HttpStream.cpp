@@ -41,7 +41,9 @@ std::optional<std::uint64_t> number(std::string_view text)
 bool startsWithName(std::string_view line, std::string_view name)
 {
     return line.size() > name.size() && line[name.size()] == ':'
-        && std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+        && std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 // "bytes 100-199/1000" or "bytes 100-199/*".
