@@ -7,7 +7,7 @@
 
 #include <chrono>
 #include <functional>
-#include <regex>
+#include <utility>
 #include <thread>
 
 namespace {
@@ -15,18 +15,31 @@ namespace {
 using testsupport::readWholeFile;
 using updatertest::UpdateScenario;
 
-// `manifest` with the value of `attribute` replaced by `value` (the attribute dropped when empty).
-std::string withAttribute(const std::string& manifest, const std::string& attribute, const std::string& value)
+// Where the value of ` attribute="..."` lies in `manifest`: its first byte and its length.
+std::pair<size_t, size_t> valueSpan(const std::string& manifest, const std::string& attribute)
 {
-    std::regex pattern(" " + attribute + "=\"[^\"]*\"");
-    return std::regex_replace(manifest, pattern, value.empty() ? "" : " " + attribute + "=\"" + value + "\"");
+    size_t start = manifest.find(" " + attribute + "=\"");
+    if (start == std::string::npos)
+        return {std::string::npos, 0};
+    start += attribute.size() + 3;
+    return {start, manifest.find('"', start) - start};
+}
+
+// `manifest` with the value of `attribute` replaced by `value` (the attribute dropped when empty).
+std::string withAttribute(std::string manifest, const std::string& attribute, const std::string& value)
+{
+    auto [start, length] = valueSpan(manifest, attribute);
+    if (start == std::string::npos)
+        return manifest;
+    if (value.empty())
+        return manifest.erase(start - attribute.size() - 3, length + attribute.size() + 4);
+    return manifest.replace(start, length, value);
 }
 
 std::string attributeOf(const std::string& manifest, const std::string& attribute)
 {
-    std::smatch match;
-    std::regex pattern(" " + attribute + "=\"([^\"]*)\"");
-    return std::regex_search(manifest, match, pattern) ? match[1].str() : std::string();
+    auto [start, length] = valueSpan(manifest, attribute);
+    return start == std::string::npos ? std::string() : manifest.substr(start, length);
 }
 
 class ReleaseTrust : public testing::Test {
