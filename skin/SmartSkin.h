@@ -15,10 +15,10 @@ namespace skin {
 
 // What Skin is told; omitted values take the defaults.
 struct SkinOptions {
-    std::optional<int> bannerHeight;  // default 80, at least 26
-    std::optional<int> statusHeight;  // default 26; 0: no status bar
-    std::optional<bool> minimizeBox;  // default: the window's WS_MINIMIZEBOX
-    std::optional<bool> maximizeBox;  // default: the window's WS_MAXIMIZEBOX
+    std::optional<int> bannerHeight {};  // default 80, at least 26
+    std::optional<int> statusHeight {};  // default 26; 0: no status bar
+    std::optional<bool> minimizeBox {};  // default: the window's WS_MINIMIZEBOX
+    std::optional<bool> maximizeBox {};  // default: the window's WS_MAXIMIZEBOX
     bool helpButton { false };
     bool menuButton { false };
     bool sizable { false };

@@ -4,6 +4,7 @@
 #include "tools/assetgen/GifWriter.h"
 #include "tools/assetgen/IcoWriter.h"
 #include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/SkinSprites.h"
 
 #include <cstdio>
 #include <fstream>
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
     ok &= writePng(folder, "form_back.png", Pictures::formBack());
     ok &= writePng(folder, "edit_back.png", Pictures::editBack());
     ok &= writePng(folder, "default_avatar.png", Pictures::defaultAvatar());
+    ok &= writePng(folder, "smartskin_frame.png", SkinSprites::frame());
+    ok &= write(folder, "smartskin_buttons.bmp", platform::gfx::ImageEncoder::bmp(SkinSprites::buttons()));
+    ok &= writePng(folder, "smartskin_banner.png", SkinSprites::banner());
     ok &= write(folder, "loading.gif", GifWriter::encode(Pictures::loadingFrames(), 100));
     std::vector<platform::gfx::Surface> iconSizes;
     for (int size : { 16, 32, 48 })
