@@ -280,7 +280,7 @@ void RepaintSideStrips(Window window)
 
 void CopyCacheToWindow(Window window, const ui::Rect& area)
 {
-    ui::WindowCanvas target(window);
+    ui::WindowCanvas target(window, area);
     CopyCacheToCanvas(window, target.canvas(), area);
 }
 
