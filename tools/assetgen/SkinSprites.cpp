@@ -118,12 +118,19 @@ Surface SkinSprites::buttons()
     pushFrame(s, 40, 0xFFF2F8FE, 0xFFCFE4F8, 0xFF3C82D2);
     pushFrame(s, 80, 0xFFC4DCF4, 0xFFE0EDFA, 0xFF2A5E9C);
     pushFrame(s, 120, 0xFFF4F4F4, 0xFFF4F4F4, 0xFFBFC4C8);
+    // The check and radio frames are cut out by their magenta, so their edges must not blend into
+    // it: they are drawn apart and put down with hard edges.
+    Surface marks(160, 55);
     for (int checked = 0; checked < 2; ++checked)
         for (int look = 0; look < 4; ++look) {
             const double x = 60.0 * checked + 15.0 * look;
-            checkFrame(s, x, 25, false, checked == 1, look);
-            checkFrame(s, x, 40, true, checked == 1, look);
+            checkFrame(marks, x, 25, false, checked == 1, look);
+            checkFrame(marks, x, 40, true, checked == 1, look);
         }
+    for (int y = 25; y < 55; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (const Argb mark = marks.pixel(x, y); (mark >> 24) >= 0x80)
+                s.setPixel(x, y, mark | 0xFF000000);
     return s;
 }
 
