@@ -118,6 +118,10 @@ TEST_F(SmartSkinTest, TheWholeWindowIsClientAreaAndPaintsFromTheCache)
     EXPECT_EQ(ui::getClientRect(window), ui::Rect::fromSize(0, 0, 300, 200));
     EXPECT_EQ(shownPixel(window, 150, 120), kGreen); // the client panel in the face colour
     EXPECT_EQ(smartSkin.GetFaceColour(), 0x00FF00u);
+    smartSkin.SetFaceColour(ui::kNoColour); // back to the system's face colour, repainted
+    EXPECT_EQ(smartSkin.GetFaceColour(), 0xF0F0F0u);
+    EXPECT_EQ(shownPixel(window, 150, 120), 0xFFF0F0F0u);
+    smartSkin.SetFaceColour(0x00FF00);
     // The window is shaped to its slightly rounded frame.
     ASSERT_TRUE(ui::getWindowRegion(window).has_value());
     EXPECT_EQ(ui::getWindowRegion(window)->bounds(), ui::Rect::fromSize(0, 0, 300, 200));

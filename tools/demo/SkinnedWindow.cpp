@@ -1,6 +1,8 @@
 #include "tools/demo/SkinnedWindow.h"
 
 #include "base/GbkLiteral.h"
+#include "platform/gfx/IconEntries.h"
+#include "platform/gfx/ImageTable.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Messaging.h"
@@ -14,6 +16,7 @@
 
 namespace demo {
 
+namespace gfx = platform::gfx;
 namespace ui = platform::ui;
 
 namespace {
@@ -64,6 +67,8 @@ ui::Window buildSkinnedWindow(int x, int y)
     const ui::Window window = ui::createWindow(0, ui::kFrameClass, "皮肤窗口"_gbk,
         ui::WS_POPUP | ui::WS_VISIBLE | ui::WS_MINIMIZEBOX | ui::WS_MAXIMIZEBOX, x, y, 520, 380);
     const base::ByteSet icon = assetBytes("nimdesk.ico");
+    // The title shows the window's own small icon (the skin's default stands in without one).
+    ui::sendMessage(window, ui::WM_SETICON, ui::ICON_SMALL, gfx::ImageTable::add(gfx::IconEntries::decodeSize(icon, 16)));
     smartSkin.Skin(window, { .helpButton = true, .sizable = true, .minWidth = 400, .minHeight = 300 });
 
     const ui::Window buttons = page(window);
