@@ -29,6 +29,33 @@ inline constexpr std::string_view kImageProperty = "Zodev_Image";
 inline constexpr std::string_view kStreamProperty = "Zodev_Stream";
 inline constexpr std::string_view kHitMoveProperty = "ZodevHitMove";
 
+// The window skin: a skinned window's layout, state and caches, and its skinned child buttons.
+inline constexpr std::string_view kSkinWndProcProperty = "SmartSkin_WndProc";
+inline constexpr std::string_view kDuiIndexProperty = "Zodev_DUIIndex";
+inline constexpr std::string_view kBannerHeightProperty = "Zodev_BannerHeight";
+inline constexpr std::string_view kStatusHeightProperty = "Zodev_StatusHeight";
+inline constexpr std::string_view kMaximizeBoxProperty = "Zodev_MaximizeBox";
+inline constexpr std::string_view kMaximizeProperty = "Zodev_Maximize";
+inline constexpr std::string_view kMinimizeFlagProperty = "Zodev_bMinimize";
+inline constexpr std::string_view kSizeBoxProperty = "Zodev_bSizeBox";
+inline constexpr std::string_view kMinWidthProperty = "Zodev_MinWidth";
+inline constexpr std::string_view kMinHeightProperty = "Zodev_MinHeight";
+inline constexpr std::string_view kTrackingProperty = "Zodev_bTracking";
+inline constexpr std::string_view kCacheWidthProperty = "Zodev_nWidth";
+inline constexpr std::string_view kCacheHeightProperty = "Zodev_nHeight";
+inline constexpr std::string_view kCacheDcProperty = "ZodevCacheDC";
+inline constexpr std::string_view kBackDcProperty = "ZodevBackDC";
+inline constexpr std::string_view kSkinCacheBitmapProperty = "ZodevCacheBitmap";
+inline constexpr std::string_view kSkinBackBitmapProperty = "ZodevBackBitmap";
+inline constexpr std::string_view kCacheOldBitmapProperty = "ZodevCacheOldBitmap";
+inline constexpr std::string_view kBackOldBitmapProperty = "ZodevBackOldBitmap";
+inline constexpr std::string_view kChildPageProperty = "Zodev_hWndChild";
+inline constexpr std::string_view kHelpClickProperty = "Zodev_Event_HelpClick";
+inline constexpr std::string_view kMainMenuClickProperty = "Zodev_Event_MainMenuClick";
+inline constexpr std::string_view kWindowTypeProperty = "Zodev_WindowType";
+inline constexpr std::string_view kCheckProperty = "Zodev_bCheck";
+inline constexpr std::string_view kTrackMouseEventProperty = "Zodev_bTrackMouseEvent";
+
 // Values of "PngControl_Type".
 enum ControlType : int {
     kLayeredFormType = 1,

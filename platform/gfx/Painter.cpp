@@ -251,6 +251,22 @@ void Painter::drawText(std::string_view utf8, const RectF& box, const Font& font
     if (!m_cr || utf8.empty() || box.isEmpty())
         return;
     TextLayout layout(m_cr, utf8, font);
+    fillLayout(layout, box, colour, horizontal, vertical);
+}
+
+void Painter::drawTextEndEllipsis(std::string_view utf8, const RectF& box, const Font& font, Argb colour,
+    HorizontalAlign horizontal, VerticalAlign vertical)
+{
+    if (!m_cr || utf8.empty() || box.isEmpty())
+        return;
+    TextLayout layout(m_cr, utf8, font);
+    layout.endEllipsisAt(box.width);
+    fillLayout(layout, box, colour, horizontal, vertical);
+}
+
+void Painter::fillLayout(TextLayout& layout, const RectF& box, Argb colour, HorizontalAlign horizontal,
+    VerticalAlign vertical)
+{
     cairo_save(m_cr);
     cairo_rectangle(m_cr, box.x, box.y, box.width, box.height);
     cairo_clip(m_cr);

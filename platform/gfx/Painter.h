@@ -12,6 +12,8 @@ struct _cairo;
 
 namespace platform::gfx {
 
+class TextLayout;
+
 enum class HorizontalAlign { Near, Centre, Far };
 enum class VerticalAlign { Near, Centre, Far };
 enum class GradientDirection { Horizontal, Vertical };
@@ -67,6 +69,9 @@ public:
     // One line of UTF-8 text inside `box`, aligned, never wrapped, clipped to the box.
     void drawText(std::string_view utf8, const RectF& box, const Font& font, Argb colour,
         HorizontalAlign horizontal = HorizontalAlign::Near, VerticalAlign vertical = VerticalAlign::Centre);
+    // Like drawText, but a line wider than the box ends in an ellipsis where it is cut.
+    void drawTextEndEllipsis(std::string_view utf8, const RectF& box, const Font& font, Argb colour,
+        HorizontalAlign horizontal = HorizontalAlign::Near, VerticalAlign vertical = VerticalAlign::Centre);
     // Text with a soft halo of `glow` around its strokes, `radius` pixels wide.
     void drawGlowText(std::string_view utf8, const RectF& box, const Font& font, Argb colour, Argb glow,
         int radius = 2, HorizontalAlign horizontal = HorizontalAlign::Near,
@@ -75,6 +80,9 @@ public:
     static Point measureText(std::string_view utf8, const Font& font);
 
 private:
+    void fillLayout(TextLayout& layout, const RectF& box, Argb colour, HorizontalAlign horizontal,
+        VerticalAlign vertical);
+
     _cairo* m_cr { nullptr };
 };
 

@@ -70,6 +70,13 @@ TextLayout::TextLayout(cairo_t* cr, std::string_view utf8, const Font& font)
 
 TextLayout::~TextLayout() { g_object_unref(m_layout); }
 
+void TextLayout::endEllipsisAt(double width)
+{
+    pango_layout_set_width(m_layout, static_cast<int>(std::max(width, 0.0) * PANGO_SCALE));
+    pango_layout_set_ellipsize(m_layout, PANGO_ELLIPSIZE_END);
+    pango_layout_get_pixel_size(m_layout, &m_width, &m_height);
+}
+
 PointF TextLayout::origin(const RectF& box, HorizontalAlign horizontal, VerticalAlign vertical) const
 {
     auto place = [](double start, double room, double used, int align) {

@@ -17,6 +17,8 @@ public:
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
+    // Shortens the line to `width` pixels, ending what is cut off with an ellipsis.
+    void endEllipsisAt(double width);
     // Where the line's top-left goes so that it sits aligned in `box`.
     PointF origin(const RectF& box, HorizontalAlign horizontal, VerticalAlign vertical) const;
     // Fills the glyphs with the context's current source.

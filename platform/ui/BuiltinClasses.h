@@ -8,6 +8,8 @@ namespace platform::ui {
 class WindowManager;
 
 LResult buttonProcedure(Window window, Message message, WParam wParam, LParam lParam);
+// Buttons of style BS_GROUPBOX (reached through buttonProcedure).
+LResult groupBoxProcedure(Window window, Message message, WParam wParam, LParam lParam);
 LResult editProcedure(Window window, Message message, WParam wParam, LParam lParam);
 LResult staticProcedure(Window window, Message message, WParam wParam, LParam lParam);
 LResult pictureProcedure(Window window, Message message, WParam wParam, LParam lParam);

@@ -101,6 +101,8 @@ LResult buttonProcedure(Window button, Message message, WParam wParam, LParam lP
     WindowObject* object = findWindow(button);
     if (!object)
         return 0;
+    if ((object->style & BS_TYPEMASK) == BS_GROUPBOX)
+        return groupBoxProcedure(button, message, wParam, lParam);
     ButtonState& state = controlData<ButtonState>(*object);
     switch (message) {
     case WM_GETFONT:

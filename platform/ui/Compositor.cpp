@@ -184,11 +184,52 @@ void Compositor::present(WindowObject& topLevel, Pixels& pixels)
     const Rect changed = pixels.changed;
     pixels.changed = {};
     if (!needsFinishing(topLevel)) {
+        pixels.finishedWith.reset();
         m_manager.presenter().present(topLevel.handle, pixels.surface, changed);
         return;
     }
-    const gfx::Surface finished = finishedPicture(topLevel);
-    m_manager.presenter().present(topLevel.handle, finished, changed);
+    // Finishing walks pixel by pixel, so only what changed is finished again, unless the
+    // finish itself (key, opacity, region) or the size changed.
+    const Finish finish = finishOf(topLevel);
+    Rect area = changed;
+    if (pixels.finishedWith != finish || pixels.finished.width() != pixels.surface.width()
+        || pixels.finished.height() != pixels.surface.height()) {
+        pixels.finished = pixels.surface.clone();
+        pixels.finishedWith = finish;
+        area = wholeOf(pixels.surface);
+    } else {
+        gfx::Painter(pixels.finished).copySurface(pixels.surface, area.toGfx(), { area.left, area.top });
+    }
+    finishArea(finish, pixels.finished, area);
+    m_manager.presenter().present(topLevel.handle, pixels.finished, area);
+}
+
+Compositor::Finish Compositor::finishOf(const WindowObject& topLevel)
+{
+    Finish finish;
+    finish.keyed = topLevel.layered == LayeredMode::Attributes && (topLevel.layeredFlags & LWA_COLORKEY);
+    finish.key = finish.keyed ? opaqueArgb(topLevel.colourKey) : 0;
+    finish.opacity = topLevel.layered != LayeredMode::None ? topLevel.alpha : 255;
+    finish.region = topLevel.region;
+    return finish;
+}
+
+void Compositor::finishArea(const Finish& finish, gfx::Surface& picture, const Rect& area)
+{
+    const Rect inside = area.intersected(wholeOf(picture));
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        for (int x = inside.left; x < inside.right; ++x) {
+            const gfx::Argb colour = picture.pixel(x, y);
+            const bool hole = (finish.keyed && (colour | 0xFF000000u) == finish.key)
+                || (finish.region && !finish.region->contains({ x, y }));
+            if (hole) {
+                picture.setPixel(x, y, 0);
+            } else if (finish.opacity != 255) {
+                const unsigned alpha = ((colour >> 24) * finish.opacity + 127) / 255;
+                picture.setPixel(x, y, (alpha << 24) | (colour & 0xFFFFFF));
+            }
+        }
+    }
 }
 
 bool Compositor::showsPixel(WindowObject& topLevel, Point local)
@@ -209,23 +250,8 @@ gfx::Surface Compositor::finishedPicture(WindowObject& topLevel)
     if (!pixels)
         return {};
     gfx::Surface finished = pixels->clone();
-    if (!needsFinishing(topLevel))
-        return finished;
-    const bool keyed = topLevel.layered == LayeredMode::Attributes && (topLevel.layeredFlags & LWA_COLORKEY);
-    const gfx::Argb key = opaqueArgb(topLevel.colourKey);
-    const unsigned opacity = topLevel.layered != LayeredMode::None ? topLevel.alpha : 255;
-    for (int y = 0; y < finished.height(); ++y) {
-        for (int x = 0; x < finished.width(); ++x) {
-            const gfx::Argb colour = finished.pixel(x, y);
-            const bool hole = (keyed && (colour | 0xFF000000u) == key) || (topLevel.region && !topLevel.region->contains({ x, y }));
-            if (hole) {
-                finished.setPixel(x, y, 0);
-            } else if (opacity != 255) {
-                const unsigned alpha = ((colour >> 24) * opacity + 127) / 255;
-                finished.setPixel(x, y, (alpha << 24) | (colour & 0xFFFFFF));
-            }
-        }
-    }
+    if (needsFinishing(topLevel))
+        finishArea(finishOf(topLevel), finished, wholeOf(finished));
     return finished;
 }
 

@@ -56,11 +56,24 @@ public:
     bool showsPixel(WindowObject& topLevel, Point local);
 
 private:
+    // What finishing a picture applies; when it changes, the whole picture is finished again.
+    struct Finish {
+        bool keyed { false };
+        gfx::Argb key { 0 };
+        unsigned opacity { 255 };
+        std::optional<Region> region;
+        bool operator==(const Finish&) const = default;
+    };
+    static Finish finishOf(const WindowObject& topLevel);
+    static void finishArea(const Finish& finish, gfx::Surface& picture, const Rect& area);
     struct Pixels {
         gfx::Surface surface;
         Rect pending;
         bool erase { false };
         Rect changed;
+        // The picture as last presented, finished; only changed areas are finished again.
+        gfx::Surface finished;
+        std::optional<Finish> finishedWith;
     };
     void paintTree(Window window, const Rect& area, bool erase);
     void present(WindowObject& topLevel, Pixels& pixels);

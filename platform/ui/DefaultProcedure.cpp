@@ -4,6 +4,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Messaging.h"
+#include "platform/ui/WindowIcons.h"
 #include "platform/ui/WindowManager.h"
 
 namespace platform::ui {
@@ -142,6 +143,9 @@ LResult defWindowProcedure(Window handle, Message message, WParam wParam, LParam
         return 0;
     case WM_GETDLGCODE:
         return 0;
+    case WM_SETICON:
+    case WM_GETICON:
+        return handleIconMessage(manager, *window, message, wParam, lParam);
     default:
         return 0;
     }

@@ -33,7 +33,8 @@ constexpr Message WM_GETFONT = 0x0031;        // result: font handle, 0 for none
 constexpr Message WM_WINDOWPOSCHANGING = 0x0046;
 constexpr Message WM_WINDOWPOSCHANGED = 0x0047;
 constexpr Message WM_NOTIFY = 0x004E;         // wParam: control id; lParam: NotifyHeader* (or a record starting with one)
-constexpr Message WM_GETICON = 0x007F;
+constexpr Message WM_GETICON = 0x007F;        // wParam: ICON_*; result: the icon's image handle, 0 for none
+constexpr Message WM_SETICON = 0x0080;        // wParam: ICON_SMALL or ICON_BIG; lParam: image handle; result: the previous one
 constexpr Message WM_NCCREATE = 0x0081;       // lParam: const CreateParams*; 0 refuses the window
 constexpr Message WM_NCDESTROY = 0x0082;
 constexpr Message WM_NCCALCSIZE = 0x0083;     // wParam 1; lParam: Rect* window rectangle in, client rectangle out
@@ -161,6 +162,11 @@ constexpr WParam SIZE_MAXIMIZED = 2;
 constexpr WParam WA_INACTIVE = 0;
 constexpr WParam WA_ACTIVE = 1;
 constexpr WParam WA_CLICKACTIVE = 2;
+
+// WM_SETICON / WM_GETICON: which of a window's icons.
+constexpr WParam ICON_SMALL = 0;  // 16 x 16: title bars, the tray
+constexpr WParam ICON_BIG = 1;    // 32 x 32: task switching
+constexpr WParam ICON_SMALL2 = 2; // the small icon, else the big one
 
 // Hit-test codes of WM_NCHITTEST.
 constexpr LResult HTERROR = -2;

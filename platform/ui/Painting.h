@@ -53,11 +53,12 @@ private:
     bool m_erase { false };
 };
 
-// Drawing outside WM_PAINT over the whole window (its non-client part included): what is drawn is
-// presented at the next flush. Empty (null surface) for a stale or hidden window.
+// Drawing outside WM_PAINT over the whole window (its non-client part included), or only over
+// `limit` (window coordinates): what is drawn is presented at the next flush, and only the limited
+// part is presented again. Empty (null surface) for a stale or hidden window.
 class WindowCanvas {
 public:
-    explicit WindowCanvas(Window window);
+    explicit WindowCanvas(Window window, const std::optional<Rect>& limit = std::nullopt);
     ~WindowCanvas();
     WindowCanvas(const WindowCanvas&) = delete;
     WindowCanvas& operator=(const WindowCanvas&) = delete;
@@ -91,12 +92,14 @@ public:
     bool contains(Point point) const;
     Rect bounds() const;
     bool isEmpty() const { return m_parts.empty(); }
+    bool operator==(const Region&) const = default;
 
 private:
     struct Part {
         Rect rect;
         int ellipseWidth { 0 };
         int ellipseHeight { 0 };
+        bool operator==(const Part&) const = default;
     };
     std::vector<Part> m_parts;
 };

@@ -85,14 +85,20 @@ PaintScope::PaintScope(Window window)
 
 PaintScope::~PaintScope() = default;
 
-WindowCanvas::WindowCanvas(Window window)
+WindowCanvas::WindowCanvas(Window window, const std::optional<Rect>& limit)
     : m_window(window)
 {
     WindowManager* manager = currentManager();
     WindowObject* object = findWindow(window);
     if (!manager || !object || !manager->isVisible(*object))
         return;
-    m_canvas = manager->compositor().canvasFor(*object, nullptr);
+    if (!limit) {
+        m_canvas = manager->compositor().canvasFor(*object, nullptr);
+        return;
+    }
+    const Point origin = manager->originInTopLevel(*object);
+    const Rect inTopLevel = limit->translated(origin.x, origin.y);
+    m_canvas = manager->compositor().canvasFor(*object, &inTopLevel);
 }
 
 WindowCanvas::~WindowCanvas()

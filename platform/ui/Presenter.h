@@ -39,6 +39,9 @@ public:
     // coordinates) changed since the last call; the first call covers everything.
     virtual void present(Window, const gfx::Surface& /*picture*/, const Rect& /*dirty*/) { }
     virtual void cursorChanged(Cursor) { }
+    // The top-level's icons changed (null images: none): the small one for title and task bar
+    // entries, the big one for task switching.
+    virtual void topLevelIconsChanged(Window, const gfx::Image& /*small*/, const gfx::Image& /*big*/) { }
 
     // Web views: the layer owns the control window; the presenter shows a page over its place and
     // reports back through Desktop::webViewEvent.

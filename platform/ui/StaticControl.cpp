@@ -37,7 +37,8 @@ LResult staticProcedure(Window label, Message message, WParam wParam, LParam lPa
     case WM_NCHITTEST:
         // Without SS_NOTIFY a label is part of its parent's surface to the mouse.
         return (object->style & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONDOWN:
+        // A label reports the press itself, as the classic one does; nothing waits for the release.
         if (object->style & SS_NOTIFY)
             notifyParent(label, STN_CLICKED);
         return 0;

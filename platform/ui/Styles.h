@@ -45,6 +45,7 @@ constexpr std::uint32_t BS_CHECKBOX = 0x2;
 constexpr std::uint32_t BS_AUTOCHECKBOX = 0x3;
 constexpr std::uint32_t BS_RADIOBUTTON = 0x4;
 constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x9;
+constexpr std::uint32_t BS_GROUPBOX = 0x7;     // a framed caption around other controls
 constexpr std::uint32_t BS_OWNERDRAW = 0xB;
 constexpr std::uint32_t BS_TYPEMASK = 0xF;
 constexpr std::uint32_t BS_PUSHLIKE = 0x1000;

@@ -60,6 +60,8 @@ struct WindowObject {
     std::uint32_t layeredFlags { 0 };
     bool frameDirty { true }; // WM_NCPAINT owed
     Message trayCallback { 0 }; // non-zero while the window owns a tray icon
+    std::int32_t smallIcon { 0 }; // WM_SETICON pictures (gfx::ImageTable numbers), 0 for none
+    std::int32_t bigIcon { 0 };
 
     bool isChild() const { return (style & WS_CHILD) != 0 && static_cast<bool>(parent); }
     bool isVisibleSelf() const { return (style & WS_VISIBLE) != 0; }

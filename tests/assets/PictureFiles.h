@@ -10,7 +10,7 @@ inline std::set<std::string> pictureFilesIn(const std::filesystem::path& folder)
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto extension = entry.path().extension();
-        if (extension == ".png" || extension == ".gif" || extension == ".ico")
+        if (extension == ".png" || extension == ".gif" || extension == ".ico" || extension == ".bmp")
             names.insert(entry.path().filename().string());
     }
     return names;

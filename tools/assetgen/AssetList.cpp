@@ -6,6 +6,7 @@
 #include "tools/assetgen/IcoWriter.h"
 #include "tools/assetgen/PanelPictures.h"
 #include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/SkinSprites.h"
 #include "tools/assetgen/StripPictures.h"
 
 namespace assetgen {
@@ -55,6 +56,9 @@ void addCommon(Collector& out)
     out.png("default_avatar.png", Pictures::defaultAvatar());
     out.file("loading.gif", GifWriter::encode(Pictures::loadingFrames(), 100));
     out.file("nimdesk.ico", IcoWriter::encode(iconSizes({ 16, 32, 48 })));
+    out.png("smartskin_frame.png", SkinSprites::frame());
+    out.file("smartskin_buttons.bmp", platform::gfx::ImageEncoder::bmp(SkinSprites::buttons()));
+    out.png("smartskin_banner.png", SkinSprites::banner());
     out.file("tray.ico", IcoWriter::encode(iconSizes({ 16, 24, 32 })));
 }
 

@@ -16,7 +16,7 @@ public:
     bool snapshot(const std::string& path) override { return m_screen.saveScreenPng(path); }
 
 private:
-    platform::present::headless::HeadlessPresenter m_screen { { 480, 360 } };
+    platform::present::headless::HeadlessPresenter m_screen { { 1024, 768 } };
     platform::ui::Desktop m_desktop { m_screen };
 };
 

@@ -14,6 +14,7 @@
 #include "skin/PngEdit.h"
 #include "skin/PngForm.h"
 #include "tools/demo/DemoStage.h"
+#include "tools/demo/SkinnedWindow.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -125,5 +126,27 @@ int main(int argc, char** argv)
     stage->typeText(" ok");
     stage->wait(500);
     shoot("05-typed-caret.png");
+
+    // The skinned window: three tabs with their pages, a status text, hover, a tab click, maximising.
+    const ui::Window skinned = demo::buildSkinnedWindow(470, 40);
+    if (!skinned)
+        return 1;
+    const ui::Rect frame = ui::getWindowRect(skinned);
+    auto inFrame = [&](int x, int y) { return ui::Point { frame.left + x, frame.top + y }; };
+    stage->moveMouse(inFrame(300, 200));
+    stage->wait(100);
+    shoot("06-skin-three-tabs-status.png");
+    stage->moveMouse(inFrame(frame.width() - 45 + 20, 10));
+    shoot("07-skin-hover-close.png");
+    stage->moveMouse(inFrame(67 + 30, 27 + 20));
+    stage->pressMouse();
+    stage->releaseMouse();
+    stage->moveMouse(inFrame(300, 200));
+    shoot("08-skin-second-tab.png");
+    stage->moveMouse(inFrame(frame.width() - 72 + 13, 10));
+    stage->pressMouse();
+    stage->releaseMouse();
+    stage->wait(100);
+    shoot("09-skin-maximised.png");
     return failures == 0 ? 0 : 1;
 }

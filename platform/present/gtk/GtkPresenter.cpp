@@ -120,6 +120,12 @@ void GtkPresenter::topLevelDestroyed(ui::Window window)
     m_topLevels.erase(window.value);
 }
 
+void GtkPresenter::topLevelIconsChanged(ui::Window window, const gfx::Image& small, const gfx::Image& big)
+{
+    if (auto* top = topLevel(window))
+        top->setIcons(small, big);
+}
+
 void GtkPresenter::topLevelShown(ui::Window window, bool visible)
 {
     if (auto* top = topLevel(window)) {

@@ -44,6 +44,7 @@ public:
     void topLevelCreated(ui::Window, const ui::TopLevelInfo&) override;
     void topLevelChanged(ui::Window, const ui::TopLevelInfo&) override;
     void topLevelDestroyed(ui::Window) override;
+    void topLevelIconsChanged(ui::Window, const gfx::Image& small, const gfx::Image& big) override;
     void topLevelShown(ui::Window, bool visible) override;
     void topLevelRaised(ui::Window) override;
     void present(ui::Window, const gfx::Surface& picture, const ui::Rect& dirty) override;

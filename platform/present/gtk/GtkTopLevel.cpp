@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "platform/present/gtk/KeyMapping.h"
+#include "platform/present/gtk/PixbufConversion.h"
 #include "platform/ui/Desktop.h"
 
 #include <gdk/gdkx.h>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform::present::gtk {
 namespace {
@@ -218,6 +220,21 @@ void GtkTopLevel::onCommit(GtkIMContext*, const char* text, GtkTopLevel*)
 {
     if (auto* layer = desktop(); layer && text)
         layer->textEntered(text);
+}
+
+void GtkTopLevel::setIcons(const gfx::Image& small, const gfx::Image& big)
+{
+    GList* icons = nullptr;
+    std::vector<PixbufPointer> kept;
+    for (const gfx::Image* icon : { &small, &big }) {
+        if (icon->isNull())
+            continue;
+        kept.push_back(pixbufFromSurface(icon->frame()));
+        if (kept.back())
+            icons = g_list_append(icons, kept.back().get());
+    }
+    gtk_window_set_icon_list(GTK_WINDOW(m_widget), icons);
+    g_list_free(icons);
 }
 
 } // namespace platform::present::gtk

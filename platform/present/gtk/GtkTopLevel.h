@@ -1,6 +1,7 @@
 #pragma once
 // One top-level of the window layer as an undecorated X11 window with an RGBA visual that shows the
 // layer's finished picture and hands mouse and keyboard input back to the layer.
+#include "platform/gfx/Image.h"
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Presenter.h"
 
@@ -22,6 +23,8 @@ public:
     // Puts the window above the others on the X server itself: without a window manager nobody
     // else restacks it.
     void raise();
+    // The icons the desktop shows for the window (null images are left out).
+    void setIcons(const gfx::Image& small, const gfx::Image& big);
     // Takes a copy of the layer's picture and repaints the changed part.
     void present(const gfx::Surface& picture, const ui::Rect& dirty);
 

@@ -1,6 +1,7 @@
 #include "platform/present/headless/HeadlessPresenter.h"
 
 #include "platform/gfx/Painter.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Windows.h"
 
 #include <algorithm>
@@ -291,6 +292,23 @@ int HeadlessPresenter::run()
         m_now = std::max(m_now, *due);
     }
     return m_quitCode.value_or(0);
+}
+
+gfx::Image HeadlessPresenter::topLevelIcon(Window topLevel, ui::WParam which) const
+{
+    const TopLevel* top = find(topLevel);
+    if (!top)
+        return {};
+    return which == ui::ICON_BIG ? top->bigIcon : top->smallIcon;
+}
+
+void HeadlessPresenter::topLevelIconsChanged(Window window, const gfx::Image& small, const gfx::Image& big)
+{
+    auto found = m_topLevels.find(window.value);
+    if (found == m_topLevels.end())
+        return;
+    found->second.smallIcon = small;
+    found->second.bigIcon = big;
 }
 
 } // namespace platform::present::headless

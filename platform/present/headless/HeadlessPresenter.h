@@ -72,6 +72,8 @@ public:
     std::optional<base::Text> trayTip(Window owner) const;
     // Clicks the tray icon of `owner` (WM_LBUTTONUP, WM_RBUTTONUP or WM_LBUTTONDBLCLK).
     void clickTray(Window owner, ui::Message mouseMessage);
+    // The icon a top-level shows (ICON_SMALL or ICON_BIG); a null image when it has none.
+    gfx::Image topLevelIcon(Window topLevel, ui::WParam which) const;
     // The code given to quit, once the layer asked to quit.
     std::optional<int> quitCode() const { return m_quitCode; }
 
@@ -83,6 +85,7 @@ public:
     void topLevelRaised(Window) override;
     void present(Window, const gfx::Surface& picture, const Rect& dirty) override;
     void cursorChanged(ui::Cursor cursor) override { m_cursor = cursor; }
+    void topLevelIconsChanged(Window, const gfx::Image& small, const gfx::Image& big) override;
     void webViewNavigate(Window, const std::string& utf8Address) override;
     void webViewGoBack(Window) override;
     void trayIconChanged(Window owner, const gfx::Image& icon, const base::Text& tip) override;
@@ -102,6 +105,8 @@ private:
         bool shown { false };
         gfx::Surface picture;
         int presents { 0 };
+        gfx::Image smallIcon;
+        gfx::Image bigIcon;
     };
     const TopLevel* find(Window window) const;
 
