@@ -21,6 +21,7 @@ struct TopLevelInfo {
     bool toolWindow { false }; // WS_EX_TOOLWINDOW: no task-bar entry
     bool noActivate { false }; // WS_EX_NOACTIVATE or a tooltip: never takes the keyboard
     base::Text title;          // GBK
+    Window owner;              // the top-level it stays above, if any
 };
 
 class Presenter {
