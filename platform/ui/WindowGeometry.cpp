@@ -96,6 +96,7 @@ TopLevelInfo WindowManager::topLevelInfo(WindowObject& window)
     info.noActivate = (window.exStyle & WS_EX_NOACTIVATE) != 0;
     info.title = window.text;
     info.owner = window.owner;
+    info.opacity = window.layered != LayeredMode::None ? window.alpha : 255;
     return info;
 }
 
@@ -242,7 +243,8 @@ void WindowManager::restore(WindowObject& window)
         window.minimized = false;
         window.style &= ~WS_MINIMIZE;
         if (!window.isChild()) {
-            m_presenter.topLevelShown(window.handle, window.isVisibleSelf());
+            if (window.isVisibleSelf())
+                m_presenter.topLevelIconified(window.handle, false);
             showOwned(window);
         }
         invalidateWindow(window);
@@ -286,7 +288,7 @@ bool WindowManager::show(WindowObject& window, int command)
             object->style |= WS_MINIMIZE;
             m_keyboard.release(handle);
             if (!object->isChild()) {
-                m_presenter.topLevelShown(handle, false);
+                m_presenter.topLevelIconified(handle, true);
                 showOwned(*object);
             }
             send(handle, WM_SIZE, SIZE_MINIMIZED, 0);

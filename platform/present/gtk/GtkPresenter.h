@@ -45,6 +45,7 @@ public:
     void topLevelChanged(ui::Window, const ui::TopLevelInfo&) override;
     void topLevelDestroyed(ui::Window) override;
     void topLevelShown(ui::Window, bool visible) override;
+    void topLevelIconified(ui::Window, bool iconified) override;
     void topLevelRaised(ui::Window) override;
     void present(ui::Window, const gfx::Surface& picture, const ui::Rect& dirty) override;
     void cursorChanged(ui::Cursor cursor) override;
