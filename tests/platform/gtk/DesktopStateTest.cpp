@@ -40,14 +40,6 @@ bool seen(ui::Message message, ui::WParam wParam)
     return false;
 }
 
-bool near(gfx::Argb actual, gfx::Argb expected)
-{
-    for (int shift : { 0, 8, 16 })
-        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 3)
-            return false;
-    return true;
-}
-
 } // namespace
 
 class GtkDesktopStateTest : public GtkFixture {
@@ -61,16 +53,15 @@ protected:
         ui::registerClass({ "KeepOnClose", &keepOnClose, 0, ui::Cursor::Arrow });
     }
 
-    // A shown layered top-level filled with one colour, owned by `owner` when given.
-    ui::Window showSolid(const ui::Rect& bounds, gfx::Argb colour, std::uint32_t exStyle = 0, ui::Window owner = {})
+    // A shown top-level of the class that keeps itself on close requests.
+    static ui::Window showSolid(const ui::Rect& bounds, gfx::Argb colour, std::uint32_t exStyle = 0, ui::Window owner = {})
     {
-        const ui::Window window = ui::createWindow(ui::WS_EX_LAYERED | exStyle, "KeepOnClose", "", ui::WS_POPUP,
-            bounds.left, bounds.top, bounds.width(), bounds.height(), owner);
-        gfx::Surface picture(bounds.width(), bounds.height());
-        picture.clear(colour);
-        ui::updateLayeredWindow(window, picture, ui::Point { bounds.left, bounds.top });
-        ui::showWindow(window, ui::SW_SHOWNA);
-        return window;
+        SolidWindow how;
+        how.className = "KeepOnClose";
+        how.exStyle = exStyle;
+        how.owner = owner;
+        how.show = ui::SW_SHOWNA;
+        return showSolidWindow(bounds, colour, how);
     }
 
     GdkWindow* native(ui::Window window) { return gtk_widget_get_window(presenter().topLevel(window)->widget()); }
@@ -80,11 +71,6 @@ protected:
         XWindowAttributes attributes {};
         XGetWindowAttributes(GDK_WINDOW_XDISPLAY(native(window)), GDK_WINDOW_XID(native(window)), &attributes);
         return attributes.map_state == IsViewable;
-    }
-
-    bool screenShows(ui::Point point, gfx::Argb colour)
-    {
-        return pumpUntil([&] { return near(presenter().captureScreen().pixel(point.x, point.y), colour); }, 3000);
     }
 };
 
