@@ -12,13 +12,15 @@ namespace platform::gfx {
 
 namespace {
 
-// The program names Windows faces. Song-style faces were drawn from bitmap strikes at the sizes
-// the skin uses; an outline Song face blurs there, so the sans CJK face stands in for all of them.
+// The program names its faces as its users' desktops do. The Song faces map to a free Song face
+// with the same cell metrics (at 12 px: 12 per Chinese character, 6 per half-width one and per
+// space), since texts are centred by padding them with spaces; the rest to the sans CJK face, which
+// also fills in what the Song face lacks.
 constexpr const char* kFaceAliases = R"(<?xml version="1.0"?>
 <fontconfig>
-  <alias binding="same"><family>宋体</family><prefer><family>Noto Sans CJK SC</family></prefer></alias>
-  <alias binding="same"><family>新宋体</family><prefer><family>Noto Sans CJK SC</family></prefer></alias>
-  <alias binding="same"><family>SimSun</family><prefer><family>Noto Sans CJK SC</family></prefer></alias>
+  <alias binding="same"><family>宋体</family><prefer><family>AR PL UMing CN</family><family>Noto Sans CJK SC</family></prefer></alias>
+  <alias binding="same"><family>新宋体</family><prefer><family>AR PL UMing CN</family><family>Noto Sans CJK SC</family></prefer></alias>
+  <alias binding="same"><family>SimSun</family><prefer><family>AR PL UMing CN</family><family>Noto Sans CJK SC</family></prefer></alias>
   <alias binding="same"><family>微软雅黑</family><prefer><family>Noto Sans CJK SC</family></prefer></alias>
   <alias binding="same"><family>黑体</family><prefer><family>Noto Sans CJK SC</family></prefer></alias>
 </fontconfig>)";

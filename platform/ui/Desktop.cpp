@@ -99,6 +99,31 @@ bool Desktop::webViewEvent(Window view, int code, const std::string& utf8Value)
     return cancelled;
 }
 
+void Desktop::closeRequested(Window topLevel)
+{
+    WindowObject* object = m_manager->find(topLevel);
+    if (!object || object->isChild())
+        return;
+    m_manager->send(topLevel, WM_CLOSE, 0, 0);
+    m_manager->flush();
+}
+
+void Desktop::iconifiedByDesktop(Window topLevel, bool iconified)
+{
+    WindowObject* object = m_manager->find(topLevel);
+    if (!object || object->isChild() || object->minimized == iconified)
+        return;
+    m_manager->send(topLevel, WM_SYSCOMMAND, iconified ? SC_MINIMIZE : SC_RESTORE, 0);
+    m_manager->flush();
+}
+
+void Desktop::applicationDeactivated()
+{
+    if (const Window active = m_manager->keyboard().active())
+        m_manager->keyboard().release(active);
+    m_manager->flush();
+}
+
 void Desktop::trayClicked(Window owner, Message mouseMessage)
 {
     WindowObject* object = m_manager->find(owner);

@@ -40,6 +40,16 @@ public:
     // A web view reports an event (WVN_*; `value` is the address or status text in UTF-8). Returns
     // whether the parent cancelled it (new window, navigation).
     bool webViewEvent(Window view, int code, const std::string& utf8Value);
+    // The desktop asks to close a top-level (its close button, a keyboard shortcut): WM_CLOSE, so
+    // the window decides; nothing is destroyed behind its back.
+    void closeRequested(Window topLevel);
+    // The desktop iconified a top-level or brought it back (task bar, shortcut): WM_SYSCOMMAND with
+    // SC_MINIMIZE or SC_RESTORE, as a click on its caption buttons would send. Nothing when the
+    // window is already in that state (the echo of the layer's own request).
+    void iconifiedByDesktop(Window topLevel, bool iconified);
+    // Another program took the keyboard: the active window is deactivated (WM_NCACTIVATE 0, then
+    // WM_ACTIVATE WA_INACTIVE with no other window) and the focus leaves it.
+    void applicationDeactivated();
     // A click on the tray icon of `owner`: WM_LBUTTONUP, WM_RBUTTONUP or WM_LBUTTONDBLCLK.
     void trayClicked(Window owner, Message mouseMessage);
 

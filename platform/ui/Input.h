@@ -17,6 +17,8 @@ Window getCapture();
 // Asks for WM_MOUSELEAVE when the mouse leaves `window` (TME_LEAVE) and/or one WM_MOUSEHOVER after it
 // rests `hoverMs` inside it (TME_HOVER); TME_CANCEL withdraws. Both are one-shot: ask again after
 // they arrive. Asking while the mouse is already outside posts WM_MOUSELEAVE at once.
+// TME_LEAVE | TME_NONCLIENT asks instead for WM_NCMOUSELEAVE when the mouse leaves the window's
+// non-client area (for the client area or elsewhere), tracked apart from the client-area request.
 bool trackMouseEvent(Window window, std::uint32_t flags, std::uint32_t hoverMs = HOVER_DEFAULT);
 
 // Gives the keyboard focus to `window` (WM_KILLFOCUS to the old holder, WM_SETFOCUS to the new);

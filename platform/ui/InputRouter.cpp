@@ -94,7 +94,7 @@ void InputRouter::mouseMoved(Point screenPoint)
     }
     LResult hitUnder = HTNOWHERE;
     const Window under = targetAt(screenPoint, hitUnder);
-    updateTracking(under);
+    updateTracking(under, hitUnder);
     relayToTooltip(under, WM_MOUSEMOVE, pointToLParam(screenPoint));
     const Window target = m_capture ? m_capture : under;
     const LResult hit = m_capture ? HTCLIENT : hitUnder;
@@ -116,7 +116,7 @@ Message InputRouter::clickMessage(Window target, MouseButton button, bool presse
 {
     const bool left = button == MouseButton::Left;
     if (!pressed)
-        return client ? (left ? WM_LBUTTONUP : WM_RBUTTONUP) : (left ? WM_NCLBUTTONUP : WM_RBUTTONUP);
+        return client ? (left ? WM_LBUTTONUP : WM_RBUTTONUP) : (left ? WM_NCLBUTTONUP : WM_NCRBUTTONUP);
     WindowObject* object = m_manager.find(target);
     const bool wantsDouble = object && (!client || (object->classStyle & CS_DBLCLKS));
     const std::uint64_t now = m_manager.now();
@@ -130,7 +130,7 @@ Message InputRouter::clickMessage(Window target, MouseButton button, bool presse
         m_lastDown = LastDown { target, button, now, screenPoint };
     if (client)
         return left ? (isDouble ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : (isDouble ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN);
-    return left ? (isDouble ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN) : WM_RBUTTONDOWN;
+    return left ? (isDouble ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN) : (isDouble ? WM_NCRBUTTONDBLCLK : WM_NCRBUTTONDOWN);
 }
 
 void InputRouter::mouseButton(MouseButton button, bool pressed, Point screenPoint)
@@ -191,6 +191,8 @@ bool InputRouter::track(Window window, std::uint32_t flags, std::uint32_t hoverM
 {
     if (!m_manager.find(window))
         return false;
+    if (flags & TME_NONCLIENT)
+        return trackNonClientLeave(window, flags);
     auto existing = std::find_if(m_tracking.begin(), m_tracking.end(), [&](const Tracking& t) { return t.window == window; });
     if (flags & TME_CANCEL) {
         if (existing != m_tracking.end()) {
@@ -220,6 +222,19 @@ bool InputRouter::track(Window window, std::uint32_t flags, std::uint32_t hoverM
     return true;
 }
 
+bool InputRouter::trackNonClientLeave(Window window, std::uint32_t flags)
+{
+    std::erase(m_nonClientLeave, window);
+    if ((flags & TME_CANCEL) || !(flags & TME_LEAVE))
+        return true;
+    LResult hit = HTNOWHERE;
+    if (targetAt(m_cursor, hit) == window && hit != HTCLIENT)
+        m_nonClientLeave.push_back(window);
+    else
+        m_manager.posts().push({ window, WM_NCMOUSELEAVE, 0, 0, {} });
+    return true;
+}
+
 void InputRouter::startHover(const Tracking& tracking)
 {
     InputRouter* router = this;
@@ -238,8 +253,17 @@ void InputRouter::startHover(const Tracking& tracking)
         });
 }
 
-void InputRouter::updateTracking(Window under)
+void InputRouter::updateTracking(Window under, LResult hit)
 {
+    std::vector<Window> leavingFrame;
+    std::erase_if(m_nonClientLeave, [&](Window window) {
+        const bool left = window != under || hit == HTCLIENT;
+        if (left)
+            leavingFrame.push_back(window);
+        return left;
+    });
+    for (Window window : leavingFrame)
+        m_manager.send(window, WM_NCMOUSELEAVE, 0, 0);
     std::vector<Window> leaving;
     for (Tracking& tracking : m_tracking) {
         if (tracking.window == under) {
@@ -329,6 +353,7 @@ void InputRouter::forget(Window window)
     if (m_lastDown && m_lastDown->window == window)
         m_lastDown.reset();
     std::erase_if(m_tracking, [&](const Tracking& t) { return t.window == window; });
+    std::erase(m_nonClientLeave, window);
 }
 
 } // namespace platform::ui

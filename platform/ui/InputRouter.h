@@ -64,7 +64,8 @@ private:
     Window childAt(Window parent, Point screenPoint);
     // The window that takes the mouse at a point (transparent ones skipped) and its hit code.
     Window targetAt(Point screenPoint, LResult& hit);
-    void updateTracking(Window under);
+    void updateTracking(Window under, LResult hit);
+    bool trackNonClientLeave(Window window, std::uint32_t flags);
     void startHover(const Tracking& tracking);
     void continueMoveSize(Point screenPoint);
     void endMoveSize();
@@ -77,6 +78,7 @@ private:
     bool m_leftDown { false };
     bool m_rightDown { false };
     std::vector<Tracking> m_tracking;
+    std::vector<Window> m_nonClientLeave; // windows waiting for WM_NCMOUSELEAVE
     std::optional<MoveSize> m_moveSize;
     std::optional<LastDown> m_lastDown;
 };

@@ -46,6 +46,9 @@ constexpr Message WM_NCMOUSEMOVE = 0x00A0;    // wParam: hit code; lParam: scree
 constexpr Message WM_NCLBUTTONDOWN = 0x00A1;  // wParam: hit code; lParam: screen point
 constexpr Message WM_NCLBUTTONUP = 0x00A2;
 constexpr Message WM_NCLBUTTONDBLCLK = 0x00A3;
+constexpr Message WM_NCRBUTTONDOWN = 0x00A4;  // wParam: hit code; lParam: screen point
+constexpr Message WM_NCRBUTTONUP = 0x00A5;
+constexpr Message WM_NCRBUTTONDBLCLK = 0x00A6;
 
 // Keyboard and text.
 constexpr Message WM_KEYDOWN = 0x0100;        // wParam: VK_*
@@ -83,6 +86,7 @@ constexpr Message WM_CAPTURECHANGED = 0x0215;  // lParam: the window gaining the
 constexpr Message WM_ENTERSIZEMOVE = 0x0231;
 constexpr Message WM_EXITSIZEMOVE = 0x0232;
 constexpr Message WM_MOUSEHOVER = 0x02A1;
+constexpr Message WM_NCMOUSELEAVE = 0x02A2;
 constexpr Message WM_MOUSELEAVE = 0x02A3;
 
 // Clipboard operations on an edit.

@@ -133,7 +133,10 @@ bool updateLayeredWindow(Window window, const gfx::Surface& picture, std::option
     if (!manager || !object || object->isChild() || !(object->exStyle & WS_EX_LAYERED) || picture.isEmpty())
         return false;
     object->layered = LayeredMode::Picture;
+    const bool faded = object->alpha != constantAlpha;
     object->alpha = constantAlpha;
+    if (faded)
+        manager->presenter().topLevelChanged(window, manager->topLevelInfo(*object));
     const Point at = position.value_or(Point { object->rect.left, object->rect.top });
     manager->setPosition(*object, ZOrder::Top, Rect::fromSize(at.x, at.y, picture.width(), picture.height()),
         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
@@ -151,8 +154,12 @@ bool setLayeredWindowAttributes(Window window, ColorRef colourKey, std::uint8_t 
         return false;
     object->layered = LayeredMode::Attributes;
     object->colourKey = colourKey;
-    object->alpha = (flags & LWA_ALPHA) ? alpha : 255;
+    const std::uint8_t opacity = (flags & LWA_ALPHA) ? alpha : 255;
+    const bool faded = object->alpha != opacity;
+    object->alpha = opacity;
     object->layeredFlags = flags;
+    if (faded)
+        manager->presenter().topLevelChanged(window, manager->topLevelInfo(*object));
     manager->invalidateWindow(*object);
     return true;
 }

@@ -21,6 +21,9 @@ struct TopLevelInfo {
     bool toolWindow { false }; // WS_EX_TOOLWINDOW: no task-bar entry
     bool noActivate { false }; // WS_EX_NOACTIVATE or a tooltip: never takes the keyboard
     base::Text title;          // GBK
+    Window owner;              // the top-level it stays above, if any
+    std::uint8_t opacity { 255 }; // whole-window opacity, already in the picture; for what the
+                                  // presenter draws over it (web views)
 };
 
 class Presenter {
@@ -32,6 +35,8 @@ public:
     virtual void topLevelChanged(Window, const TopLevelInfo&) { }
     virtual void topLevelDestroyed(Window) { }
     virtual void topLevelShown(Window, bool /*visible*/) { }
+    // Minimised (iconified: on a desktop it goes to the task bar) or back; by default it only hides.
+    virtual void topLevelIconified(Window window, bool iconified) { topLevelShown(window, !iconified); }
     // Put above every other top-level of its band (topmost ones stay above the rest).
     virtual void topLevelRaised(Window) { }
     // The finished picture of a top-level: its size is the window's, straight-alpha ARGB with the

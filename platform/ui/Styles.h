@@ -110,6 +110,7 @@ constexpr int GW_CHILD = 5;
 // trackMouseEvent flags.
 constexpr std::uint32_t TME_HOVER = 0x00000001;
 constexpr std::uint32_t TME_LEAVE = 0x00000002;
+constexpr std::uint32_t TME_NONCLIENT = 0x00000010; // with TME_LEAVE: leaving the non-client area
 constexpr std::uint32_t TME_CANCEL = 0x80000000;
 constexpr std::uint32_t HOVER_DEFAULT = 0xFFFFFFFF; // the system's hover time (400 ms)
 

@@ -65,6 +65,8 @@ bool WindowManager::isVisible(WindowObject& window)
     for (WindowObject* current = &window; current; current = current->isChild() ? find(current->parent) : nullptr) {
         if (!current->isVisibleSelf() || current->minimized)
             return false;
+        if (const WindowObject* owner = find(current->owner); owner && owner->minimized)
+            return false;
     }
     return true;
 }
@@ -89,10 +91,12 @@ TopLevelInfo WindowManager::topLevelInfo(WindowObject& window)
 {
     TopLevelInfo info;
     info.bounds = window.rect;
-    info.topMost = (window.exStyle & WS_EX_TOPMOST) != 0;
+    info.topMost = isTopMostBand(window);
     info.toolWindow = (window.exStyle & WS_EX_TOOLWINDOW) != 0;
     info.noActivate = (window.exStyle & WS_EX_NOACTIVATE) != 0;
     info.title = window.text;
+    info.owner = window.owner;
+    info.opacity = window.layered != LayeredMode::None ? window.alpha : 255;
     return info;
 }
 
@@ -106,14 +110,22 @@ void WindowManager::placeWebViews(WindowObject& window)
             placeWebViews(*object);
 }
 
-bool WindowManager::setPosition(WindowObject& window, ZOrder order, Rect rect, std::uint32_t flags)
+bool WindowManager::setPosition(WindowObject& requested, ZOrder order, Rect rect, std::uint32_t flags)
 {
-    const Window handle = window.handle;
+    const Window handle = requested.handle;
+    // The window may still change or refuse the new place (the skin keeps its minimum size this way).
+    WindowPos position { handle, order, rect.left, rect.top, rect.width(), rect.height(), flags };
+    send(handle, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LParam>(&position));
+    WindowObject* found = find(handle);
+    if (!found)
+        return false;
+    WindowObject& window = *found;
+    flags = position.flags;
     Rect target = window.rect;
     if (!(flags & SWP_NOMOVE))
-        target = target.translated(rect.left - target.left, rect.top - target.top);
+        target = target.translated(position.x - target.left, position.y - target.top);
     if (!(flags & SWP_NOSIZE))
-        target = Rect::fromSize(target.left, target.top, std::max(rect.width(), 0), std::max(rect.height(), 0));
+        target = Rect::fromSize(target.left, target.top, std::max(position.width, 0), std::max(position.height, 0));
     const bool moved = target.left != window.rect.left || target.top != window.rect.top;
     const bool sized = target.width() != window.rect.width() || target.height() != window.rect.height();
     const bool redraw = !(flags & SWP_NOREDRAW) && isVisible(window);
@@ -152,7 +164,13 @@ bool WindowManager::setPosition(WindowObject& window, ZOrder order, Rect rect, s
         if (moved || sized || !(flags & SWP_NOZORDER))
             m_presenter.topLevelChanged(handle, topLevelInfo(*object));
     }
-    if (moved)
+    WindowPos done { handle, order, target.left, target.top, target.width(), target.height(), flags };
+    if (!moved)
+        done.flags |= SWP_NOMOVE;
+    if (!sized)
+        done.flags |= SWP_NOSIZE;
+    send(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LParam>(&done));
+    if (moved && (object = find(handle)))
         send(handle, WM_MOVE, 0, makeLParam(target.left + object->client.left, target.top + object->client.top));
     if (sized && (object = find(handle))) {
         const WParam kind = object->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
@@ -224,8 +242,11 @@ void WindowManager::restore(WindowObject& window)
     if (window.minimized) {
         window.minimized = false;
         window.style &= ~WS_MINIMIZE;
-        if (!window.isChild())
-            m_presenter.topLevelShown(window.handle, window.isVisibleSelf());
+        if (!window.isChild()) {
+            if (window.isVisibleSelf())
+                m_presenter.topLevelIconified(window.handle, false);
+            showOwned(window);
+        }
         invalidateWindow(window);
         send(window.handle, WM_SIZE, window.maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
             makeLParam(window.client.width(), window.client.height()));
@@ -236,6 +257,19 @@ void WindowManager::restore(WindowObject& window)
     window.maximized = false;
     window.style &= ~WS_MAXIMIZE;
     setPosition(window, ZOrder::Top, window.restoreRect, SWP_NOZORDER);
+}
+
+void WindowManager::showOwned(WindowObject& owner)
+{
+    // Owned windows leave the screen while their owner is minimised and come back with it.
+    for (Window owned : ownedBy(owner.handle)) {
+        WindowObject* object = find(owned);
+        if (!object || !object->isVisibleSelf())
+            continue;
+        m_presenter.topLevelShown(owned, isVisible(*object));
+        if (isVisible(*object))
+            m_compositor.markChanged(owned, Rect::fromSize(0, 0, object->rect.width(), object->rect.height()));
+    }
 }
 
 bool WindowManager::show(WindowObject& window, int command)
@@ -253,8 +287,10 @@ bool WindowManager::show(WindowObject& window, int command)
             object->minimized = true;
             object->style |= WS_MINIMIZE;
             m_keyboard.release(handle);
-            if (!object->isChild())
-                m_presenter.topLevelShown(handle, false);
+            if (!object->isChild()) {
+                m_presenter.topLevelIconified(handle, true);
+                showOwned(*object);
+            }
             send(handle, WM_SIZE, SIZE_MINIMIZED, 0);
         }
         break;

@@ -77,10 +77,13 @@ Window WindowManager::create(const CreateParams& params)
     window.exStyle = params.exStyle;
     window.id = params.id;
     window.parent = child ? params.parent : Window {};
+    window.owner = !child && find(params.parent) ? topLevelOf(*find(params.parent)).handle : Window {};
+    window.maximized = (params.style & WS_MAXIMIZE) != 0;
     window.rect = Rect::fromSize(params.bounds.left, params.bounds.top, std::max(params.bounds.width(), 0),
         std::max(params.bounds.height(), 0));
     window.client = Rect::fromSize(0, 0, window.rect.width(), window.rect.height());
     window.text = params.text;
+    window.restoreRect = window.rect;
     const Window handle = window.handle;
     m_windows.emplace(handle.value, std::move(object));
 
@@ -121,6 +124,11 @@ bool WindowManager::destroy(Window handle)
     if (!window || window->destroying)
         return false;
     window->destroying = true;
+    // Owned windows go first, as they cannot outlive their owner.
+    for (Window owned : ownedBy(handle))
+        destroy(owned);
+    if (!(window = find(handle)))
+        return true;
     if (window->isVisibleSelf())
         show(*window, SW_HIDE);
     send(handle, WM_DESTROY, 0, 0);
@@ -179,14 +187,38 @@ void WindowManager::raise(WindowObject& topLevel)
     std::erase(m_stack, topLevel.handle);
     // Topmost windows stay above the rest: an ordinary one goes just below the first topmost.
     auto position = m_stack.end();
-    if (!(topLevel.exStyle & WS_EX_TOPMOST)) {
+    if (!isTopMostBand(topLevel)) {
         position = std::find_if(m_stack.begin(), m_stack.end(), [&](Window other) {
             const WindowObject* object = find(other);
-            return object && (object->exStyle & WS_EX_TOPMOST);
+            return object && isTopMostBand(*object);
         });
     }
     m_stack.insert(position, topLevel.handle);
     m_presenter.topLevelRaised(topLevel.handle);
+    // Owned windows stay above their owner.
+    for (Window owned : ownedBy(topLevel.handle))
+        if (WindowObject* object = find(owned))
+            raise(*object);
+}
+
+bool WindowManager::isTopMostBand(const WindowObject& topLevel)
+{
+    // A window owned by a topmost one shares its band, or it would fall below its owner.
+    for (const WindowObject* current = &topLevel; current; current = find(current->owner))
+        if (current->exStyle & WS_EX_TOPMOST)
+            return true;
+    return false;
+}
+
+std::vector<Window> WindowManager::ownedBy(Window owner) const
+{
+    std::vector<Window> owned;
+    for (Window handle : m_stack) {
+        auto found = m_windows.find(handle.value);
+        if (found != m_windows.end() && found->second->owner == owner)
+            owned.push_back(handle);
+    }
+    return owned;
 }
 
 void WindowManager::lower(WindowObject& topLevel)

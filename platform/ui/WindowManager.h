@@ -43,6 +43,12 @@ public:
     const std::vector<Window>& stack() const { return m_stack; }
     void raise(WindowObject& topLevel);
     void lower(WindowObject& topLevel);
+    // The top-levels `owner` owns, from the bottom of the stack up.
+    std::vector<Window> ownedBy(Window owner) const;
+    // Topmost itself or through its owner.
+    bool isTopMostBand(const WindowObject& topLevel);
+    // Moves a window under a new parent, or makes it a top-level when `parent` is null (WindowTree.cpp).
+    bool reparent(WindowObject& window, Window parent);
 
     // Geometry (WindowGeometry.cpp).
     WindowObject& topLevelOf(WindowObject& window);
@@ -90,6 +96,7 @@ private:
     void maximize(WindowObject& window);
     void restore(WindowObject& window);
     void setVisibleBit(WindowObject& window, bool visible);
+    void showOwned(WindowObject& owner);
 
     Presenter& m_presenter;
     std::map<std::string, WindowClass, std::less<>> m_classes;

@@ -37,6 +37,7 @@ struct WindowObject {
     std::uint32_t exStyle { 0 };
     int id { 0 };
     Window parent;
+    Window owner; // a top-level created with a parent: kept above it and destroyed with it
     std::vector<Window> children; // bottom of the order first (painted first)
 
     Rect rect;   // in the parent's client coordinates, or the screen's for a top-level

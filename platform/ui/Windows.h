@@ -47,7 +47,14 @@ bool isChild(Window parent, Window child);
 
 // The parent of a child window; 0 for a top-level.
 Window getParent(Window window);
-// A relative in the sibling order (GW_HWNDFIRST, GW_HWNDLAST, GW_HWNDNEXT, GW_HWNDPREV, GW_CHILD, GW_OWNER).
+// Moves `window` under `parent` (a pop-up becomes a child: WS_CHILD set, WS_POPUP cleared, placed on
+// top of its new siblings at the same numeric position), or makes it a top-level again when `parent`
+// is null (WS_CHILD cleared). Returns the previous parent (0 when it was a top-level); 0 and nothing
+// changed for a stale handle, a stale parent, or a parent inside the window itself.
+Window setParent(Window window, Window parent);
+// A relative in the sibling order (GW_HWNDFIRST, GW_HWNDLAST, GW_HWNDNEXT, GW_HWNDPREV, GW_CHILD), or
+// the owner of a top-level created with a parent (GW_OWNER): it stays above its owner, is destroyed
+// with it (before it) and is hidden while its owner is minimised.
 // Siblings run from the top of the order to the bottom. A new child goes to the bottom, so
 // GW_CHILD then GW_HWNDNEXT visit children in creation order; a new top-level goes to the top.
 Window getWindow(Window window, int relation);
@@ -86,10 +93,18 @@ bool enableWindow(Window window, bool enable);
 bool isWindowEnabled(Window window);
 
 // Window styles. The setters return the previous value; a frame refresh needs SWP_FRAMECHANGED.
+// WS_VISIBLE, WS_DISABLED and WS_CHILD stay as showWindow, enableWindow and setParent left them;
+// WS_MAXIMIZE marks the window maximised (isZoomed) without moving it, even while it is hidden, and
+// later moves and sizes keep that state. WS_EX_TOPMOST stays as it was: only setWindowPos with
+// ZOrder::TopMost or ZOrder::NoTopMost changes it.
 std::uint32_t getWindowStyle(Window window);
 std::uint32_t setWindowStyle(Window window, std::uint32_t style);
 std::uint32_t getWindowExStyle(Window window);
 std::uint32_t setWindowExStyle(Window window, std::uint32_t exStyle);
+
+// The colour this window's WM_ERASEBKGND fills with by default (kNoColour: nothing), instead of its
+// class's; repaints the window. Returns the previous colour.
+ColorRef setWindowBackground(Window window, ColorRef colour);
 
 // The window text (GBK) through WM_SETTEXT / WM_GETTEXT, so procedures see it.
 bool setWindowText(Window window, const base::Text& text);

@@ -65,7 +65,7 @@ Window getWindow(Window window, int relation)
         return object->children.empty() ? Window {} : object->children.back();
     }
     if (relation == GW_OWNER)
-        return {};
+        return object->owner;
     const std::vector<Window>* siblings = &currentManager()->stack();
     if (object->isChild())
         siblings = &findWindow(object->parent)->children;
@@ -220,8 +220,15 @@ std::uint32_t setWindowStyle(Window window, std::uint32_t style)
     if (!object)
         return 0;
     const std::uint32_t previous = object->style;
-    // Visibility and enabling have their own calls, which send their messages.
-    object->style = (style & ~(WS_VISIBLE | WS_DISABLED)) | (previous & (WS_VISIBLE | WS_DISABLED));
+    // Visibility and enabling have their own calls, which send their messages; the child bit follows
+    // the parent link.
+    constexpr std::uint32_t kKept = WS_VISIBLE | WS_DISABLED | WS_CHILD;
+    object->style = (style & ~kKept) | (previous & kKept);
+    if (((object->style & WS_MAXIMIZE) != 0) != object->maximized) {
+        object->maximized = (object->style & WS_MAXIMIZE) != 0;
+        if (object->maximized)
+            object->restoreRect = object->rect;
+    }
     return previous;
 }
 
@@ -237,6 +244,9 @@ std::uint32_t setWindowExStyle(Window window, std::uint32_t exStyle)
     if (!object)
         return 0;
     const std::uint32_t previous = object->exStyle;
+    // As on the classic desktop, a style change never takes a window out of the topmost band or
+    // puts it in (attaching a layered form to a topmost window keeps it on top).
+    exStyle = (exStyle & ~WS_EX_TOPMOST) | (previous & WS_EX_TOPMOST);
     object->exStyle = exStyle;
     if (!(exStyle & WS_EX_LAYERED) && object->layered != LayeredMode::None) {
         object->layered = LayeredMode::None;
@@ -244,8 +254,6 @@ std::uint32_t setWindowExStyle(Window window, std::uint32_t exStyle)
     }
     if (!object->isChild() && previous != exStyle) {
         WindowManager& manager = *currentManager();
-        if ((previous ^ exStyle) & WS_EX_TOPMOST)
-            manager.raise(*object);
         manager.presenter().topLevelChanged(window, manager.topLevelInfo(*object));
     }
     return previous;

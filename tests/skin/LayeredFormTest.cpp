@@ -89,7 +89,8 @@ TEST_F(SkinForm, AttachMakesTheFormLayeredOnlyAndStartsTheCaretTimerOnce)
     const Window tool = ui::createWindow(ui::WS_EX_TOOLWINDOW | ui::WS_EX_TOPMOST, ui::kFrameClass, "", ui::WS_POPUP, 0, 0, 10, 10);
     PngForm other;
     ASSERT_TRUE(other.Attach(tool));
-    EXPECT_EQ(ui::getWindowExStyle(tool), ui::WS_EX_LAYERED);
+    // The other bits go; the topmost band stays, as a style change never leaves it.
+    EXPECT_EQ(ui::getWindowExStyle(tool), ui::WS_EX_LAYERED | ui::WS_EX_TOPMOST);
     EXPECT_EQ(ui::getProperty(tool, kTimeProperty), 64);
     EXPECT_TRUE(other.Attach(tool));
     EXPECT_FALSE(PngForm().Attach(Window { 424242 }));

@@ -101,12 +101,14 @@ GtkTrayIcon* GtkPresenter::trayIcon(ui::Window owner) const
 void GtkPresenter::topLevelCreated(ui::Window window, const ui::TopLevelInfo& info)
 {
     m_topLevels[window.value] = std::make_unique<GtkTopLevel>(window, info);
+    topLevel(window)->setOwner(topLevel(info.owner));
 }
 
 void GtkPresenter::topLevelChanged(ui::Window window, const ui::TopLevelInfo& info)
 {
     if (auto* top = topLevel(window)) {
         top->update(info);
+        top->setOwner(topLevel(info.owner));
         restackTopMost();
     }
 }
@@ -130,6 +132,14 @@ void GtkPresenter::topLevelShown(ui::Window window, bool visible)
 {
     if (auto* top = topLevel(window)) {
         top->setShown(visible);
+        restackTopMost();
+    }
+}
+
+void GtkPresenter::topLevelIconified(ui::Window window, bool iconified)
+{
+    if (auto* top = topLevel(window)) {
+        top->setIconified(iconified);
         restackTopMost();
     }
 }

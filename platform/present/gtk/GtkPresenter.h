@@ -46,6 +46,7 @@ public:
     void topLevelDestroyed(ui::Window) override;
     void topLevelIconsChanged(ui::Window, const gfx::Image& small, const gfx::Image& big) override;
     void topLevelShown(ui::Window, bool visible) override;
+    void topLevelIconified(ui::Window, bool iconified) override;
     void topLevelRaised(ui::Window) override;
     void present(ui::Window, const gfx::Surface& picture, const ui::Rect& dirty) override;
     void cursorChanged(ui::Cursor cursor) override;

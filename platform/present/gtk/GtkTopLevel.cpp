@@ -43,6 +43,28 @@ void takeKeyboardFocus(GtkWidget* widget, guint32 time)
         XSetInputFocus(GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native), RevertToParent, time);
 }
 
+// No window manager (a bare X server): nobody acts on an iconify request, so the window is
+// unmapped by hand; the toolkit then reports it iconified itself.
+bool windowManagerRuns(GtkWidget* widget)
+{
+    GdkScreen* screen = gtk_widget_get_screen(widget);
+    return GDK_IS_X11_SCREEN(screen) && g_strcmp0(gdk_x11_screen_get_window_manager_name(screen), "unknown") != 0;
+}
+
+// Focus moves between our own windows through focus-out and focus-in; only when no window of the
+// program holds it once things settle has another program taken it.
+int checkApplicationFocus(void*)
+{
+    bool ours = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next)
+        ours = ours || gtk_window_is_active(GTK_WINDOW(item->data));
+    g_list_free(windows);
+    if (auto* layer = desktop(); layer && !ours)
+        layer->applicationDeactivated();
+    return G_SOURCE_REMOVE;
+}
+
 // For start-up measurements: the wall-clock time of the first picture drawn goes to the file
 // NIMDESK_FIRST_FRAME_FILE names, once per process.
 void markFirstFrame()
@@ -78,7 +100,8 @@ GtkTopLevel::GtkTopLevel(ui::Window window, const ui::TopLevelInfo& info)
     gtk_container_add(GTK_CONTAINER(m_widget), m_container);
     gtk_widget_show(m_container);
     gtk_widget_add_events(m_widget, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK
-            | GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
+            | GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK
+            | GDK_STRUCTURE_MASK);
     g_signal_connect(m_widget, "draw", G_CALLBACK(onDraw), this);
     g_signal_connect(m_widget, "motion-notify-event", G_CALLBACK(onMotion), this);
     g_signal_connect(m_widget, "button-press-event", G_CALLBACK(onButton), this);
@@ -87,6 +110,9 @@ GtkTopLevel::GtkTopLevel(ui::Window window, const ui::TopLevelInfo& info)
     g_signal_connect(m_widget, "key-press-event", G_CALLBACK(onKey), this);
     g_signal_connect(m_widget, "key-release-event", G_CALLBACK(onKey), this);
     g_signal_connect(m_inputMethod, "commit", G_CALLBACK(onCommit), this);
+    g_signal_connect(m_widget, "delete-event", G_CALLBACK(onDelete), this);
+    g_signal_connect(m_widget, "window-state-event", G_CALLBACK(onWindowState), this);
+    g_signal_connect(m_widget, "focus-out-event", G_CALLBACK(onFocusOut), this);
     gtk_widget_realize(m_widget);
     gtk_im_context_set_client_window(m_inputMethod, gtk_widget_get_window(m_widget));
     update(info);
@@ -113,6 +139,8 @@ void GtkTopLevel::update(const ui::TopLevelInfo& info)
     gtk_window_set_skip_pager_hint(gtkWindow, info.toolWindow);
     gtk_window_set_accept_focus(gtkWindow, !info.noActivate);
     gtk_window_set_focus_on_map(gtkWindow, !info.noActivate);
+    // The picture comes faded already; web views drawn over it fade with it.
+    gtk_widget_set_opacity(m_container, info.opacity / 255.0);
     m_info = info;
 }
 
@@ -126,6 +154,30 @@ void GtkTopLevel::setShown(bool shown)
     } else {
         gtk_widget_hide(m_widget);
     }
+}
+
+void GtkTopLevel::setIconified(bool iconified)
+{
+    GdkWindow* native = gtk_widget_get_window(m_widget);
+    if (!native || !GDK_IS_X11_WINDOW(native) || iconified == m_iconified)
+        return;
+    m_iconified = iconified;
+    if (iconified) {
+        ++m_iconifyEchoes;
+        gtk_window_iconify(GTK_WINDOW(m_widget));
+        if (!windowManagerRuns(m_widget))
+            XUnmapWindow(GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native));
+    } else if (m_shown) {
+        // Mapping an iconic window is how a client brings it back, with or without a window manager.
+        ++m_iconifyEchoes;
+        XMapWindow(GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native));
+        raise();
+    }
+}
+
+void GtkTopLevel::setOwner(GtkTopLevel* owner)
+{
+    gtk_window_set_transient_for(GTK_WINDOW(m_widget), owner ? GTK_WINDOW(owner->m_widget) : nullptr);
 }
 
 void GtkTopLevel::raise()
@@ -235,6 +287,45 @@ void GtkTopLevel::setIcons(const gfx::Image& small, const gfx::Image& big)
     }
     gtk_window_set_icon_list(GTK_WINDOW(m_widget), icons);
     g_list_free(icons);
+}
+
+int GtkTopLevel::onDelete(GtkWidget*, void*, GtkTopLevel* self)
+{
+    // The window decides through WM_CLOSE; the toolkit must not destroy it behind the layer's back.
+    if (auto* layer = desktop())
+        layer->closeRequested(self->m_window);
+    return TRUE;
+}
+
+int GtkTopLevel::onWindowState(GtkWidget*, void* event, GtkTopLevel* self)
+{
+    auto* state = static_cast<GdkEventWindowState*>(event);
+    if (!(state->changed_mask & GDK_WINDOW_STATE_ICONIFIED))
+        return FALSE;
+    // Our own requests come back late, possibly after a newer one: they are not the user's doing.
+    if (self->m_iconifyEchoes > 0) {
+        --self->m_iconifyEchoes;
+        return FALSE;
+    }
+    const bool iconified = (state->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    if (iconified == self->m_iconified)
+        return FALSE;
+    self->m_iconified = iconified;
+    if (auto* layer = desktop())
+        layer->iconifiedByDesktop(self->m_window, iconified);
+    return FALSE;
+}
+
+int GtkTopLevel::onFocusOut(GtkWidget*, void*, GtkTopLevel*)
+{
+    static guint pending = 0;
+    if (pending == 0) {
+        pending = g_timeout_add(50, [](void* data) -> int {
+            pending = 0;
+            return checkApplicationFocus(data);
+        }, nullptr);
+    }
+    return FALSE;
 }
 
 } // namespace platform::present::gtk

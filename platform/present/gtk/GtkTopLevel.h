@@ -20,6 +20,10 @@ public:
     // Follows new bounds, order flags and title.
     void update(const ui::TopLevelInfo& info);
     void setShown(bool shown);
+    // Iconifies the window or brings it back, whether or not a window manager runs.
+    void setIconified(bool iconified);
+    // Keeps the window above `owner` (null: none) where a window manager honours it.
+    void setOwner(GtkTopLevel* owner);
     // Puts the window above the others on the X server itself: without a window manager nobody
     // else restacks it.
     void raise();
@@ -43,10 +47,15 @@ private:
     static int onLeave(GtkWidget*, void* event, GtkTopLevel* self);
     static int onKey(GtkWidget*, void* event, GtkTopLevel* self);
     static void onCommit(GtkIMContext*, const char* text, GtkTopLevel* self);
+    static int onDelete(GtkWidget*, void* event, GtkTopLevel* self);
+    static int onWindowState(GtkWidget*, void* event, GtkTopLevel* self);
+    static int onFocusOut(GtkWidget*, void* event, GtkTopLevel* self);
 
     ui::Window m_window;
     ui::TopLevelInfo m_info;
     bool m_shown { false };
+    bool m_iconified { false };  // as last asked for, by the layer or the desktop
+    int m_iconifyEchoes { 0 };   // state reports still to come back from our own requests
     gfx::Surface m_picture;
     GtkWidget* m_widget { nullptr };
     GtkWidget* m_container { nullptr };

@@ -207,3 +207,41 @@ TEST(GfxText, InvalidUtf8IsDrawnNotRefused)
     Painter(surface).drawText(std::string_view("\xff\xfe", 2), RectF(0, 0, 40, 20), Font {}, 0xFF000000);
     EXPECT_GT(inkedPixels(surface), 0);
 }
+
+TEST(GfxText, SongFaceKeepsTheClassicCellWidths)
+{
+    const Font song { "宋体", 12 };
+    const struct {
+        const char* text;
+        int width;
+    } cases[] = {
+        { "中文", 24 },
+        { "ab", 12 },
+        { "  ", 12 },
+        { "   正在检查更新   ", 36 + 72 },
+        { "版本 1.0", 24 + 6 + 18 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Painter::measureText(c.text, song).x, c.width) << c.text;
+}
+
+TEST(GfxText, TextPaddedWithSpacesSitsInTheMiddle)
+{
+    // Notices centre their text by padding it with spaces to the width of their box (5 + 2 + 5
+    // half-width cells in 84 pixels) and drawing it from the left edge.
+    const Font song { "宋体", 12 };
+    Surface surface(84, 20);
+    Painter(surface).drawText("     提示     ", RectF(0, 0, 84, 20), song, 0xFF000000);
+    int left = surface.width();
+    int right = -1;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (surface.pixel(x, y) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR((left + right + 1) / 2.0, 42.0, 1.5) << "ink from " << left << " to " << right;
+}

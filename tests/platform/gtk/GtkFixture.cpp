@@ -1,5 +1,7 @@
 #include "GtkFixture.h"
 
+#include "platform/ui/Painting.h"
+
 #include <glib.h>
 
 #include <cctype>
@@ -62,6 +64,31 @@ void GtkFixture::xdotool(const std::string& arguments)
     const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         ADD_FAILURE() << "xdotool failed: " << arguments;
+}
+
+bool GtkFixture::coloursNear(gfx::Argb actual, gfx::Argb expected, int tolerance)
+{
+    for (int shift : { 0, 8, 16 }) {
+        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+ui::Window GtkFixture::showSolidWindow(const ui::Rect& bounds, gfx::Argb colour, const SolidWindow& how)
+{
+    const ui::Window window = ui::createWindow(ui::WS_EX_LAYERED | how.exStyle, how.className, "", ui::WS_POPUP,
+        bounds.left, bounds.top, bounds.width(), bounds.height(), how.owner);
+    gfx::Surface picture(bounds.width(), bounds.height());
+    picture.clear(colour);
+    ui::updateLayeredWindow(window, picture, ui::Point { bounds.left, bounds.top }, how.alpha);
+    ui::showWindow(window, how.show);
+    return window;
+}
+
+bool GtkFixture::screenShows(ui::Point point, gfx::Argb colour)
+{
+    return pumpUntil([&] { return coloursNear(m_presenter->captureScreen().pixel(point.x, point.y), colour); }, 3000);
 }
 
 // The leak checker's stop-the-world scan faults on the thread-local storage of the page engine's

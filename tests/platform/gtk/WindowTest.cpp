@@ -10,39 +10,8 @@
 
 using namespace platform;
 
-namespace {
 
-// A shown layered top-level filled with one colour.
-ui::Window showSolidWindow(const ui::Rect& bounds, gfx::Argb colour, std::uint32_t exStyle = 0, std::uint8_t alpha = 255)
-{
-    const ui::Window window = ui::createWindow(ui::WS_EX_LAYERED | ui::WS_EX_TOOLWINDOW | exStyle,
-        RecordingClass::kName, "", ui::WS_POPUP, bounds.left, bounds.top, bounds.width(), bounds.height());
-    gfx::Surface picture(bounds.width(), bounds.height());
-    picture.clear(colour);
-    ui::updateLayeredWindow(window, picture, ui::Point { bounds.left, bounds.top }, alpha);
-    ui::showWindow(window, ui::SW_SHOW);
-    return window;
-}
-
-bool near(gfx::Argb actual, gfx::Argb expected, int tolerance = 3)
-{
-    for (int shift : { 0, 8, 16 }) {
-        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > tolerance)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-class GtkWindowTest : public GtkFixture {
-protected:
-    // Waits until the screen shows `colour` at `point`.
-    bool screenShows(ui::Point point, gfx::Argb colour)
-    {
-        return pumpUntil([&] { return near(presenter().captureScreen().pixel(point.x, point.y), colour); }, 3000);
-    }
-};
+using GtkWindowTest = GtkFixture;
 
 TEST_F(GtkWindowTest, EachTopLevelShowsItsPictureAtItsPlaceAndFollowsMoves)
 {
@@ -56,19 +25,21 @@ TEST_F(GtkWindowTest, EachTopLevelShowsItsPictureAtItsPlaceAndFollowsMoves)
     EXPECT_TRUE(screenShows({ 160, 140 }, 0xFFE02020));
     EXPECT_TRUE(screenShows({ 219, 179 }, 0xFFE02020));
     EXPECT_TRUE(screenShows({ 425, 325 }, 0xFF2040E0));
-    EXPECT_FALSE(near(presenter().captureScreen().pixel(221, 181), 0xFFE02020));
+    EXPECT_FALSE(coloursNear(presenter().captureScreen().pixel(221, 181), 0xFFE02020));
 
     ui::moveWindow(red, 600, 120, 120, 80);
     EXPECT_TRUE(screenShows({ 660, 160 }, 0xFFE02020));
-    EXPECT_FALSE(near(presenter().captureScreen().pixel(110, 110), 0xFFE02020));
+    EXPECT_FALSE(coloursNear(presenter().captureScreen().pixel(110, 110), 0xFFE02020));
 
     ui::showWindow(red, ui::SW_HIDE);
-    EXPECT_TRUE(pumpUntil([&] { return !near(presenter().captureScreen().pixel(660, 160), 0xFFE02020); }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return !coloursNear(presenter().captureScreen().pixel(660, 160), 0xFFE02020); }, 3000));
 }
 
 TEST_F(GtkWindowTest, TopMostWindowStaysAboveOnesShownLater)
 {
-    showSolidWindow(ui::Rect::fromSize(100, 100, 100, 100), 0xFF20C020, ui::WS_EX_TOPMOST);
+    SolidWindow topmost;
+    topmost.exStyle |= ui::WS_EX_TOPMOST;
+    showSolidWindow(ui::Rect::fromSize(100, 100, 100, 100), 0xFF20C020, topmost);
     pump(100);
     showSolidWindow(ui::Rect::fromSize(150, 150, 100, 100), 0xFF2040E0);
     EXPECT_TRUE(screenShows({ 225, 225 }, 0xFF2040E0));
@@ -81,7 +52,9 @@ TEST_F(GtkWindowTest, WholeWindowOpacityBlendsWithWhatIsBelow)
         GTEST_SKIP() << "no compositor: alpha cannot show";
     showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFFFFFFFF);
     pump(100);
-    showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFF0000FF, 0, 128);
+    SolidWindow halfSeen;
+    halfSeen.alpha = 128;
+    showSolidWindow(ui::Rect::fromSize(300, 300, 100, 100), 0xFF0000FF, halfSeen);
     EXPECT_TRUE(screenShows({ 350, 350 }, 0xFF7F7FFF));
 }
 

@@ -172,3 +172,43 @@ TEST_F(MouseTest, LeaveArrivesWhileTheWindowHoldsTheCaptureAndLabelsLetClicksThr
     EXPECT_EQ(received(ui::WM_LBUTTONDOWN)[0].window, top);
     EXPECT_TRUE(ui::isWindow(label));
 }
+
+TEST_F(MouseTest, NonClientLeaveIsTrackedApartFromTheClientArea)
+{
+    ui::registerClass({ "Caption", &captionProcedure, 0, ui::Cursor::Arrow, 0xFFFFFF });
+    const ui::Window top = ui::createWindow(0, "Caption", "", ui::WS_POPUP | ui::WS_VISIBLE, 100, 100, 200, 150);
+    screen.moveMouse({ 150, 105 }); // on the caption
+    ui::trackMouseEvent(top, ui::TME_LEAVE | ui::TME_NONCLIENT);
+    receivedLog().clear();
+
+    screen.moveMouse({ 160, 108 });
+    EXPECT_TRUE(received(ui::WM_NCMOUSELEAVE, top).empty());
+    screen.moveMouse({ 150, 180 }); // into the client area of the same window
+    EXPECT_EQ(received(ui::WM_NCMOUSELEAVE, top).size(), 1u);
+    EXPECT_TRUE(received(ui::WM_MOUSELEAVE, top).empty());
+    screen.moveMouse({ 150, 105 });
+    screen.moveMouse({ 700, 700 });
+    EXPECT_EQ(received(ui::WM_NCMOUSELEAVE, top).size(), 1u); // one-shot
+
+    // Asked while the mouse is elsewhere: it arrives at once.
+    ui::trackMouseEvent(top, ui::TME_LEAVE | ui::TME_NONCLIENT);
+    screen.settle();
+    EXPECT_EQ(received(ui::WM_NCMOUSELEAVE, top).size(), 2u);
+}
+
+TEST_F(MouseTest, RightButtonOnTheFrameArrivesAsNonClientMessages)
+{
+    ui::registerClass({ "Caption", &captionProcedure, 0, ui::Cursor::Arrow, 0xFFFFFF });
+    const ui::Window top = ui::createWindow(0, "Caption", "", ui::WS_POPUP | ui::WS_VISIBLE, 100, 100, 200, 150);
+    receivedLog().clear();
+
+    screen.click({ 150, 105 }, ui::MouseButton::Right);
+    screen.click({ 150, 105 }, ui::MouseButton::Right);
+    ASSERT_EQ(received(ui::WM_NCRBUTTONDOWN, top).size(), 1u);
+    EXPECT_EQ(received(ui::WM_NCRBUTTONDOWN, top)[0].wParam, static_cast<ui::WParam>(ui::HTCAPTION));
+    EXPECT_EQ(received(ui::WM_NCRBUTTONDOWN, top)[0].lParam, ui::makeLParam(150, 105));
+    EXPECT_EQ(received(ui::WM_NCRBUTTONDBLCLK, top).size(), 1u);
+    EXPECT_EQ(received(ui::WM_NCRBUTTONUP, top).size(), 2u);
+    EXPECT_TRUE(received(ui::WM_RBUTTONDOWN, top).empty());
+    EXPECT_TRUE(received(ui::WM_RBUTTONUP, top).empty());
+}
