@@ -21,6 +21,7 @@ struct TopLevelInfo {
     bool toolWindow { false }; // WS_EX_TOOLWINDOW: no task-bar entry
     bool noActivate { false }; // WS_EX_NOACTIVATE or a tooltip: never takes the keyboard
     base::Text title;          // GBK
+    base::Text role;           // the window's class name, so desktop tools can find it by name
 };
 
 class Presenter {

@@ -93,6 +93,7 @@ TopLevelInfo WindowManager::topLevelInfo(WindowObject& window)
     info.toolWindow = (window.exStyle & WS_EX_TOOLWINDOW) != 0;
     info.noActivate = (window.exStyle & WS_EX_NOACTIVATE) != 0;
     info.title = window.text;
+    info.role = window.className;
     return info;
 }
 

@@ -65,6 +65,9 @@ const char* cursorName(ui::Cursor cursor)
 
 bool GtkPresenter::openDisplay()
 {
+    // Every top-level's X class is "nimdesk", whatever the program file is called.
+    g_set_prgname("nimdesk");
+    gdk_set_program_class("nimdesk");
     return gtk_init_check(nullptr, nullptr);
 }
 

@@ -1,0 +1,250 @@
+#include "box/windows/BoxWindow.h"
+
+#include "base/Encoding.h"
+#include "box/shell/BoxShell.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Messaging.h"
+#include "platform/ui/Windows.h"
+#include "skin/PngButton.h"
+#include "skin/PngEdit.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+namespace box {
+namespace {
+
+namespace ui = platform::ui;
+
+constexpr std::string_view kKeptControlProcedure = "BoxWindow_ControlProc";
+constexpr int kFirstControlId = 100;
+constexpr std::int32_t kLabelTextColour = 0xFFFFFF;
+
+// The live box windows by handle, so the shared procedures find their object.
+std::unordered_map<std::uint32_t, BoxWindow*>& liveWindows()
+{
+    static std::unordered_map<std::uint32_t, BoxWindow*> windows;
+    return windows;
+}
+
+std::string_view classNameOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button: return ui::kButtonClass;
+    case ControlKind::Label: return ui::kEditClass;
+    case ControlKind::Picture: return ui::kPictureClass;
+    case ControlKind::WebView: return ui::kWebViewClass;
+    }
+    return ui::kStaticClass;
+}
+
+} // namespace
+
+BoxWindow::BoxWindow(BoxShell& shell, const WindowTemplate& layout, WindowBand band)
+    : m_shell(shell)
+    , m_layout(layout)
+    , m_band(band)
+{
+}
+
+BoxWindow::~BoxWindow()
+{
+    liveWindows().erase(m_window.value);
+    if (ui::isWindow(m_window))
+        ui::destroyWindow(m_window);
+}
+
+BoxWindow* BoxWindow::of(Window window)
+{
+    const auto found = liveWindows().find(window.value);
+    return found == liveWindows().end() ? nullptr : found->second;
+}
+
+bool BoxWindow::load(Window parent)
+{
+    const std::string className(m_layout.name);
+    ui::registerClass({ className, windowProcedure }); // once per name; later calls are refused harmlessly
+    m_window = ui::createWindow(0, className, base::utf8ToGbkLossy(m_layout.name), ui::WS_POPUP, m_layout.left,
+        m_layout.top, m_layout.width, m_layout.height, parent);
+    if (!m_window)
+        return false;
+    liveWindows()[m_window.value] = this;
+    createControls();
+    attachSkin();
+    created();
+    return true;
+}
+
+void BoxWindow::createControls()
+{
+    for (std::size_t i = 0; i < m_layout.controls.size(); ++i) {
+        const ControlTemplate& item = m_layout.controls[i];
+        const std::uint32_t style = ui::WS_CHILD | (item.kind == ControlKind::WebView ? 0 : ui::WS_VISIBLE)
+            | (item.kind == ControlKind::Label ? ui::ES_READONLY | ui::ES_CENTER : 0);
+        const Window control = ui::createWindow(item.kind == ControlKind::Button ? ui::WS_EX_TRANSPARENT : 0,
+            classNameOf(item.kind), base::utf8ToGbkLossy(item.text), style, item.left, item.top, item.width,
+            item.height, m_window, kFirstControlId + static_cast<int>(i));
+        m_controls.push_back(control);
+    }
+}
+
+void BoxWindow::attachSkin()
+{
+    PictureStore& pictures = m_shell.pictures();
+    m_form.Attach(m_window);
+    // The form takes over the extended style; the band goes back on top of it.
+    const std::uint32_t band = m_band == WindowBand::AboveOff ? ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW : ui::WS_EX_APPWINDOW;
+    ui::setWindowExStyle(m_window, ui::getWindowExStyle(m_window) | band);
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const ControlTemplate& item = m_layout.controls[i];
+        if (item.kind == ControlKind::Button) {
+            skin::PngButton button;
+            button.AttachButton(m_controls[i]);
+            button.SetBackType(2);
+            button.SetImages(pictures.picture(pictureName(m_layout.name, item.name, "normal")),
+                pictures.picture(pictureName(m_layout.name, item.name, "over")));
+        } else if (item.kind == ControlKind::Label) {
+            ui::sendMessage(m_controls[i], ui::WM_SETFONT, ui::defaultGuiFont());
+            skin::PngEdit label;
+            label.AttachEdit(m_controls[i]);
+            label.SetTextColor(kLabelTextColour);
+            label.SetBackColor(skin::kNoColor);
+            label.SetOrderColor(skin::kNoColor);
+        }
+    }
+    m_form.RefreshChildren();
+    m_form.SetBackImage(pictures.picture(backgroundPictureName(m_layout.name)));
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_layout.controls[i].kind != ControlKind::Button)
+            continue;
+        // Outermost, so every move over a button is seen before the skin's own handling.
+        const ui::WindowProcedure kept = ui::setWindowProcedure(m_controls[i], controlProcedure);
+        ui::setProperty(m_controls[i], kKeptControlProcedure, ui::procedureToValue(kept));
+    }
+}
+
+bool BoxWindow::isAlive() const
+{
+    return ui::isWindow(m_window);
+}
+
+Window BoxWindow::control(std::string_view controlName) const
+{
+    const auto found = std::ranges::find(m_layout.controls, controlName, &ControlTemplate::name);
+    if (found == m_layout.controls.end())
+        return {};
+    return m_controls[static_cast<std::size_t>(found - m_layout.controls.begin())];
+}
+
+std::string_view BoxWindow::controlName(Window control) const
+{
+    const auto found = std::ranges::find(m_controls, control);
+    if (found == m_controls.end())
+        return {};
+    return m_layout.controls[static_cast<std::size_t>(found - m_controls.begin())].name;
+}
+
+bool BoxWindow::isVisible() const
+{
+    return ui::isWindowVisible(m_window);
+}
+
+void BoxWindow::show()
+{
+    ui::showWindow(m_window, ui::SW_SHOWNOACTIVATE);
+}
+
+void BoxWindow::hide()
+{
+    ui::showWindow(m_window, ui::SW_HIDE);
+}
+
+Rect BoxWindow::rect() const
+{
+    return ui::getWindowRect(m_window);
+}
+
+void BoxWindow::moveTo(Point topLeft)
+{
+    const Rect now = rect();
+    if (now.left == topLeft.x && now.top == topLeft.y)
+        return;
+    ui::setWindowPos(m_window, {}, topLeft.x, topLeft.y, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+}
+
+void BoxWindow::setControlText(std::string_view controlName, const base::Text& text)
+{
+    ui::setWindowText(control(controlName), text);
+}
+
+base::Text BoxWindow::controlText(std::string_view controlName) const
+{
+    return ui::getWindowText(control(controlName));
+}
+
+void BoxWindow::setButtonPictures(std::string_view button, std::string_view normalFile, std::string_view overFile)
+{
+    PictureStore& pictures = m_shell.pictures();
+    skin::PngButton(control(button)).SetImages(pictures.picture(normalFile), pictures.picture(overFile));
+    recompose();
+}
+
+void BoxWindow::setBackground(std::string_view file)
+{
+    m_form.SetBackImage(m_shell.pictures().picture(file));
+}
+
+void BoxWindow::recompose()
+{
+    m_form.RefreshChildren();
+}
+
+LResult BoxWindow::windowProcedure(Window window, Message message, WParam wParam, LParam lParam)
+{
+    if (BoxWindow* self = of(window))
+        return self->dispatch(message, wParam, lParam);
+    return ui::defWindowProcedure(window, message, wParam, lParam);
+}
+
+LResult BoxWindow::dispatch(Message message, WParam wParam, LParam lParam)
+{
+    LResult result = 0;
+    if (this->message(message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case ui::WM_COMMAND:
+        if (ui::hiWord(static_cast<std::intptr_t>(wParam)) == ui::BN_CLICKED)
+            clicked(controlName(Window::fromValue(lParam)));
+        return 0;
+    case ui::WM_MOUSEMOVE:
+        mouseMoved(ui::pointFromLParam(lParam));
+        break;
+    case ui::WM_TIMER:
+        timer(wParam);
+        return 0;
+    case ui::WM_MOVE:
+        moved();
+        break;
+    case ui::WM_DESTROY:
+        destroyed();
+        liveWindows().erase(m_window.value);
+        break;
+    default:
+        break;
+    }
+    return ui::defWindowProcedure(m_window, message, wParam, lParam);
+}
+
+LResult BoxWindow::controlProcedure(Window window, Message message, WParam wParam, LParam lParam)
+{
+    const ui::WindowProcedure kept = ui::procedureFromValue(ui::getProperty(window, kKeptControlProcedure));
+    if (message == ui::WM_MOUSEMOVE)
+        if (BoxWindow* owner = of(ui::getParent(window)))
+            owner->mouseOverControl(owner->controlName(window));
+    return kept ? ui::callWindowProcedure(kept, window, message, wParam, lParam)
+                : ui::defWindowProcedure(window, message, wParam, lParam);
+}
+
+} // namespace box

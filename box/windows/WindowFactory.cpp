@@ -1,0 +1,56 @@
+#include "box/windows/WindowFactory.h"
+
+#include "box/windows/CategoryPanel.h"
+#include "box/windows/CounterPanel.h"
+#include "box/windows/ExitPanel.h"
+#include "box/windows/MainBar.h"
+#include "box/windows/NoticeBubble.h"
+#include "box/windows/SideStrip.h"
+
+#include <array>
+#include <utility>
+
+namespace box {
+namespace {
+
+// How far below the bar's top each category panel hangs.
+constexpr std::array<std::pair<std::string_view, int>, 5> kPanelDepths { {
+    { "MusicPanel", 40 },
+    { "VideoPanel", 95 },
+    { "ShoppingPanel", 150 },
+    { "LifePanel", 205 },
+    { "GamesPanel", 255 },
+} };
+
+constexpr std::array kWebWindows { "PlayerWindow", "BrowseWindow", "MicroblogWindow", "GameWindow" };
+
+} // namespace
+
+std::unique_ptr<BoxWindow> makeWindow(BoxShell& shell, std::string_view name)
+{
+    const WindowTemplate* layout = findWindowTemplate(name);
+    if (!layout)
+        return nullptr;
+    if (name == "MainBar")
+        return std::make_unique<MainBar>(shell, *layout);
+    for (const auto& [panel, depth] : kPanelDepths)
+        if (name == panel)
+            return std::make_unique<CategoryPanel>(shell, *layout, depth);
+    if (name == "NoticeBubble")
+        return std::make_unique<NoticeBubble>(shell, *layout);
+    if (name == "CounterPanel")
+        return std::make_unique<CounterPanel>(shell, *layout);
+    if (name == "ExitPanel" || name == "TrayExitPanel")
+        return std::make_unique<ExitPanel>(shell, *layout,
+            name == "ExitPanel" ? ExitPanel::Place::BesideBar : ExitPanel::Place::ScreenCorner);
+    if (name == "AccountStrip" || name == "AccountCard")
+        return std::make_unique<SideStrip>(shell, *layout, SideStrip::Edge::NearTop);
+    if (name == "SettingsStrip")
+        return std::make_unique<SideStrip>(shell, *layout, SideStrip::Edge::Bottom);
+    for (std::string_view web : kWebWindows)
+        if (name == web)
+            return std::make_unique<BoxWindow>(shell, *layout, WindowBand::Ordinary);
+    return std::make_unique<BoxWindow>(shell, *layout);
+}
+
+} // namespace box
