@@ -82,7 +82,7 @@ void BoxWindow::createControls()
     for (std::size_t i = 0; i < m_layout.controls.size(); ++i) {
         const ControlTemplate& item = m_layout.controls[i];
         const std::uint32_t style = ui::WS_CHILD | (item.kind == ControlKind::WebView ? 0 : ui::WS_VISIBLE)
-            | (item.kind == ControlKind::Label ? ui::ES_READONLY | ui::ES_CENTER : 0);
+            | (item.kind == ControlKind::Label ? ui::ES_READONLY : 0);
         const Window control = ui::createWindow(item.kind == ControlKind::Button ? ui::WS_EX_TRANSPARENT : 0,
             classNameOf(item.kind), base::utf8ToGbkLossy(item.text), style, item.left, item.top, item.width,
             item.height, m_window, kFirstControlId + static_cast<int>(i));
