@@ -2,6 +2,9 @@
 // What the shell keeps for the whole run, in one place owned by the program (BoxShell).
 #include "base/Text.h"
 
+#include <map>
+#include <string>
+
 namespace box {
 
 struct ShellState {
@@ -20,6 +23,8 @@ struct ShellState {
     base::Text sharePicture;
     // Ticks of the notice bubble since its notice was posted.
     int noticeTicks { 0 };
+    // The last status text of each web window that keeps one, by window name; outlives the windows.
+    std::map<std::string, base::Text, std::less<>> rememberedAddresses;
 };
 
 } // namespace box

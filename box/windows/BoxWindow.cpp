@@ -21,6 +21,7 @@ namespace ui = platform::ui;
 constexpr std::string_view kKeptControlProcedure = "BoxWindow_ControlProc";
 constexpr int kFirstControlId = 100;
 constexpr std::int32_t kLabelTextColour = 0xFFFFFF;
+constexpr ui::ColorRef kOrdinaryBackground = 0x302820;
 
 // The live box windows by handle, so the shared procedures find their object.
 std::unordered_map<std::uint32_t, BoxWindow*>& liveWindows()
@@ -65,7 +66,9 @@ BoxWindow* BoxWindow::of(Window window)
 bool BoxWindow::load(Window parent)
 {
     const std::string className(m_layout.name);
-    ui::registerClass({ className, windowProcedure }); // once per name; later calls are refused harmlessly
+    // Once per name; later calls are refused harmlessly. Ordinary windows fill their own background.
+    ui::registerClass({ className, windowProcedure, 0, ui::Cursor::Arrow,
+        m_band == WindowBand::Ordinary ? kOrdinaryBackground : ui::kNoColour });
     m_window = ui::createWindow(0, className, base::utf8ToGbkLossy(m_layout.name), ui::WS_POPUP, m_layout.left,
         m_layout.top, m_layout.width, m_layout.height, parent);
     if (!m_window)
@@ -93,10 +96,11 @@ void BoxWindow::createControls()
 void BoxWindow::attachSkin()
 {
     PictureStore& pictures = m_shell.pictures();
-    m_form.Attach(m_window);
-    // The form takes over the extended style; the band goes back on top of it.
-    const std::uint32_t band = m_band == WindowBand::AboveOff ? ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW : ui::WS_EX_APPWINDOW;
-    ui::setWindowExStyle(m_window, ui::getWindowExStyle(m_window) | band);
+    if (m_band == WindowBand::AboveOff) {
+        m_form.Attach(m_window);
+        // The form takes over the extended style; the band goes back on top of it.
+        ui::setWindowExStyle(m_window, ui::getWindowExStyle(m_window) | ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW);
+    }
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         const ControlTemplate& item = m_layout.controls[i];
         if (item.kind == ControlKind::Button) {
@@ -114,8 +118,10 @@ void BoxWindow::attachSkin()
             label.SetOrderColor(skin::kNoColor);
         }
     }
-    m_form.RefreshChildren();
-    m_form.SetBackImage(pictures.picture(backgroundPictureName(m_layout.name)));
+    if (m_band == WindowBand::AboveOff) {
+        m_form.RefreshChildren();
+        m_form.SetBackImage(pictures.picture(backgroundPictureName(m_layout.name)));
+    }
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         if (m_layout.controls[i].kind != ControlKind::Button)
             continue;
@@ -198,7 +204,8 @@ void BoxWindow::setBackground(std::string_view file)
 
 void BoxWindow::recompose()
 {
-    m_form.RefreshChildren();
+    if (m_band == WindowBand::AboveOff)
+        m_form.RefreshChildren();
 }
 
 LResult BoxWindow::windowProcedure(Window window, Message message, WParam wParam, LParam lParam)

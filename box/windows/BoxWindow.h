@@ -24,7 +24,7 @@ using platform::ui::WParam;
 
 // How a window sits among the desktop's windows.
 enum class WindowBand {
-    AboveOff, // above ordinary windows, off the task bar: the bar and everything beside it
+    AboveOff, // a layered form above ordinary windows, off the task bar: the bar and all beside it
     Ordinary, // an ordinary window with a task-bar entry: the web windows
 };
 

@@ -6,6 +6,7 @@
 #include "box/windows/MainBar.h"
 #include "box/windows/NoticeBubble.h"
 #include "box/windows/SideStrip.h"
+#include "box/windows/WebWindow.h"
 
 #include <array>
 #include <utility>
@@ -22,7 +23,12 @@ constexpr std::array<std::pair<std::string_view, int>, 5> kPanelDepths { {
     { "GamesPanel", 255 },
 } };
 
-constexpr std::array kWebWindows { "PlayerWindow", "BrowseWindow", "MicroblogWindow", "GameWindow" };
+constexpr std::array<std::pair<std::string_view, WebWindowKind>, 4> kWebWindows { {
+    { "PlayerWindow", WebWindowKind::Player },
+    { "BrowseWindow", WebWindowKind::Browse },
+    { "MicroblogWindow", WebWindowKind::Microblog },
+    { "GameWindow", WebWindowKind::Game },
+} };
 
 } // namespace
 
@@ -47,9 +53,9 @@ std::unique_ptr<BoxWindow> makeWindow(BoxShell& shell, std::string_view name)
         return std::make_unique<SideStrip>(shell, *layout, SideStrip::Edge::NearTop);
     if (name == "SettingsStrip")
         return std::make_unique<SideStrip>(shell, *layout, SideStrip::Edge::Bottom);
-    for (std::string_view web : kWebWindows)
+    for (const auto& [web, kind] : kWebWindows)
         if (name == web)
-            return std::make_unique<BoxWindow>(shell, *layout, WindowBand::Ordinary);
+            return std::make_unique<WebWindow>(shell, *layout, kind);
     return std::make_unique<BoxWindow>(shell, *layout);
 }
 

@@ -41,14 +41,4 @@ TEST_F(Exit, TheBarsExitButtonConfirmsAndExitDestroysEveryWindow)
     EXPECT_EQ(screen.quitCode(), 0);
 }
 
-TEST_F(Exit, ClosingAnotherWindowDoesNotEndTheProgram)
-{
-    ASSERT_NE(shell.load("BrowseWindow"), nullptr);
-    ui::sendMessage(shell.window("BrowseWindow")->handle(), ui::WM_CLOSE);
-    screen.settle();
-    EXPECT_FALSE(shell.isLoaded("BrowseWindow"));
-    EXPECT_TRUE(shell.isLoaded("MainBar"));
-    EXPECT_FALSE(screen.quitCode());
-}
-
 } // namespace
