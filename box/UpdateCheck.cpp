@@ -3,9 +3,8 @@
 #include "base/ServiceSettings.h"
 #include "platform/files/ProgramDirectory.h"
 #include "platform/process/ProcessList.h"
+#include "platform/ui/Worker.h"
 #include "updater/UpdateCheck.h"
-
-#include <thread>
 
 namespace box {
 
@@ -19,9 +18,10 @@ bool checkForUpdateIn(const std::string& runDirectory, const std::string& update
 
 void CheckForUpdate()
 {
-    std::thread([runDirectory = platform::programDirectory(), updateBase = base::serviceSetting("update_base")] {
+    platform::ui::runInBackground([runDirectory = platform::programDirectory(),
+                                      updateBase = base::serviceSetting("update_base")](const platform::ui::Worker::Context&) {
         checkForUpdateIn(runDirectory, updateBase);
-    }).detach();
+    });
 }
 
 } // namespace box

@@ -13,8 +13,9 @@ inline constexpr const char* kUpdaterProgramName = "update";
 // True when the updater was started. Blocks on the network: call it off the UI thread.
 bool checkForUpdateIn(const std::string& runDirectory, const std::string& updateBase);
 
-// Starts the check on a thread of its own for the running box (its program directory and the
-// "update_base" setting) and returns at once; nothing waits for it and it reports nothing.
+// Starts the check on a background worker of the running desktop for the running box (its program
+// directory and the "update_base" setting) and returns at once; it reports nothing. The desktop joins
+// the worker when it closes. Without a running desktop the check does not start.
 void CheckForUpdate();
 
 } // namespace box

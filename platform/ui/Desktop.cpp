@@ -45,6 +45,7 @@ Desktop::~Desktop()
     setCurrentPostQueue(nullptr, {});
     m_manager->posts().close();
     m_manager->destroyAll();
+    m_manager->joinBackgroundWorkers();
     m_manager->posts().takeAll();
     s_current = nullptr;
 }

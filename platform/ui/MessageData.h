@@ -1,6 +1,7 @@
 #pragma once
 // Records that travel by address in message arguments.
 #include "base/Text.h"
+#include "platform/ui/Styles.h"
 #include "platform/ui/Types.h"
 
 #include <cstdint>
@@ -38,6 +39,18 @@ struct MinMaxInfo {
     Point maxPosition;
     Point minTrackSize;
     Point maxTrackSize;
+};
+
+// WM_WINDOWPOSCHANGING (the receiver may change it; SWP_NOMOVE/SWP_NOSIZE added to the flags mean
+// "keep") and WM_WINDOWPOSCHANGED (where the window went). x, y in the parent's client coordinates.
+struct WindowPos {
+    Window window;
+    ZOrder order { ZOrder::Top };
+    int x { 0 };
+    int y { 0 };
+    int width { 0 };
+    int height { 0 };
+    std::uint32_t flags { 0 }; // SWP_*
 };
 
 // WM_DRAWITEM for an owner-drawn button.

@@ -150,7 +150,10 @@ void WindowManager::forget(WindowObject& window)
         m_compositor.detach(handle);
         m_presenter.topLevelDestroyed(handle);
     }
+    // The object may call the layer while it ends, so it ends after the window is out of the table.
+    std::unique_ptr<SlotObject> slot = std::move(window.slot);
     m_windows.erase(handle.value);
+    SlotObject::release(std::move(slot));
 }
 
 void WindowManager::destroyAll()
@@ -190,6 +193,19 @@ void WindowManager::lower(WindowObject& topLevel)
 {
     std::erase(m_stack, topLevel.handle);
     m_stack.insert(m_stack.begin(), topLevel.handle);
+}
+
+void WindowManager::startBackgroundWorker(Worker::Job job)
+{
+    std::erase_if(m_backgroundWorkers, [](const std::unique_ptr<Worker>& worker) { return !worker->isRunning(); });
+    m_backgroundWorkers.push_back(std::make_unique<Worker>(std::move(job)));
+}
+
+void WindowManager::joinBackgroundWorkers()
+{
+    for (auto& worker : m_backgroundWorkers)
+        worker->requestStop();
+    m_backgroundWorkers.clear();
 }
 
 void WindowManager::recalculateClient(WindowObject& window)

@@ -8,6 +8,7 @@
 #include "platform/ui/TimerQueue.h"
 #include "platform/ui/WindowObject.h"
 #include "platform/ui/Windows.h"
+#include "platform/ui/Worker.h"
 
 #include <map>
 #include <memory>
@@ -69,6 +70,11 @@ public:
     Compositor& compositor() { return m_compositor; }
     base::Text& clipboard() { return m_clipboard; }
 
+    // A worker the desktop owns until it closes (runInBackground); finished ones are let go here.
+    void startBackgroundWorker(Worker::Job job);
+    // Stops and joins every worker the desktop owns.
+    void joinBackgroundWorkers();
+
     // Posted messages and work, due timers, paints, then the flush to the presenter.
     void runPending();
     // Paints and flushes only (after input).
@@ -95,6 +101,7 @@ private:
     KeyboardFocus m_keyboard;
     Compositor m_compositor;
     base::Text m_clipboard;
+    std::vector<std::unique_ptr<Worker>> m_backgroundWorkers;
     bool m_running { false };
 };
 

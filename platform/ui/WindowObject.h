@@ -4,6 +4,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageData.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/SlotObject.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/Types.h"
 
@@ -46,6 +47,7 @@ struct WindowObject {
 
     std::map<std::string, std::int32_t, std::less<>> properties;
     std::unique_ptr<ControlData> control;
+    std::unique_ptr<SlotObject> slot; // the program's own object for this window
 
     bool maximized { false };
     bool minimized { false };
