@@ -2,6 +2,7 @@
 
 #include "base/ServiceSettings.h"
 #include "box/windows/BoxWindow.h"
+#include "box/windows/WindowTemplate.h"
 #include "box/windows/MainBar.h"
 #include "box/windows/NoticeBubble.h"
 #include "box/windows/WindowFactory.h"
@@ -29,7 +30,8 @@ BoxShell::BoxShell(ShellServices services, PictureSource pictures)
 BoxShell::~BoxShell()
 {
     // Windows go before the pictures they borrow.
-    m_windows.clear();
+    while (!m_windows.empty())
+        destroy(m_windows.begin()->first);
 }
 
 bool BoxShell::start()
@@ -39,23 +41,25 @@ bool BoxShell::start()
 
 BoxWindow* BoxShell::load(std::string_view name, platform::ui::Window parent)
 {
-    std::unique_ptr<BoxWindow> created = makeWindow(*this, name);
-    if (!created)
+    const WindowTemplate* layout = findWindowTemplate(name);
+    if (!layout)
         return nullptr;
     destroy(name);
-    BoxWindow* raw = created.get();
-    m_windows[std::string(name)] = std::move(created);
-    if (!raw->load(parent)) {
-        destroy(name);
+    const platform::ui::Window created = BoxWindow::create(*layout, parent);
+    BoxWindow* object = created ? attachWindowObject(*this, created, *layout) : nullptr;
+    if (!object) {
+        platform::ui::destroyWindow(created);
         return nullptr;
     }
-    return raw;
+    m_windows.emplace(std::string(name), created);
+    object->build();
+    return object;
 }
 
 BoxWindow* BoxShell::window(std::string_view name) const
 {
     const auto found = m_windows.find(name);
-    return found != m_windows.end() && found->second->isAlive() ? found->second.get() : nullptr;
+    return found == m_windows.end() ? nullptr : BoxWindow::of(found->second);
 }
 
 void BoxShell::hide(std::string_view name) const
@@ -81,12 +85,10 @@ void BoxShell::destroy(std::string_view name)
     const auto found = m_windows.find(name);
     if (found == m_windows.end())
         return;
-    std::shared_ptr<BoxWindow> retired = std::move(found->second);
+    const platform::ui::Window window = found->second;
     m_windows.erase(found);
-    if (retired->isAlive())
-        platform::ui::destroyWindow(retired->handle());
-    // The object may be running the handler that destroyed it: it goes once that has returned.
-    platform::ui::postWork([retired] { });
+    // The window owns its object; one destroyed from inside its own handler goes when that returns.
+    platform::ui::destroyWindow(window);
 }
 
 void BoxShell::ShowNotice(const base::Text& text)

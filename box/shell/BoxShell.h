@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,7 +62,8 @@ private:
     ShellServices m_services;
     PictureStore m_pictures;
     ShellState m_state;
-    std::map<std::string, std::unique_ptr<BoxWindow>, std::less<>> m_windows;
+    // The loaded windows by name; each owns its object.
+    std::map<std::string, platform::ui::Window, std::less<>> m_windows;
 };
 
 } // namespace box

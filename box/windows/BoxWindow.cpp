@@ -4,14 +4,15 @@
 #include "box/shell/BoxShell.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MessageData.h"
 #include "platform/ui/Messaging.h"
+#include "platform/ui/SlotObject.h"
 #include "platform/ui/Windows.h"
 #include "skin/PngButton.h"
 #include "skin/PngEdit.h"
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 namespace box {
 namespace {
@@ -22,13 +23,6 @@ constexpr std::string_view kKeptControlProcedure = "BoxWindow_ControlProc";
 constexpr int kFirstControlId = 100;
 constexpr std::int32_t kLabelTextColour = 0xFFFFFF;
 constexpr ui::ColorRef kOrdinaryBackground = 0x302820;
-
-// The live box windows by handle, so the shared procedures find their object.
-std::unordered_map<std::uint32_t, BoxWindow*>& liveWindows()
-{
-    static std::unordered_map<std::uint32_t, BoxWindow*> windows;
-    return windows;
-}
 
 std::string_view classNameOf(ControlKind kind)
 {
@@ -43,41 +37,32 @@ std::string_view classNameOf(ControlKind kind)
 
 } // namespace
 
-BoxWindow::BoxWindow(BoxShell& shell, const WindowTemplate& layout, WindowBand band)
+BoxWindow::BoxWindow(BoxShell& shell, const WindowTemplate& layout)
     : m_shell(shell)
     , m_layout(layout)
-    , m_band(band)
 {
 }
 
-BoxWindow::~BoxWindow()
+Window BoxWindow::create(const WindowTemplate& layout, Window parent)
 {
-    liveWindows().erase(m_window.value);
-    if (ui::isWindow(m_window))
-        ui::destroyWindow(m_window);
+    const std::string className(layout.name);
+    // Once per name; later calls are refused harmlessly. Ordinary windows fill their own background.
+    ui::registerClass({ className, nullptr, 0, ui::Cursor::Arrow,
+        layout.band == WindowBand::Ordinary ? kOrdinaryBackground : ui::kNoColour });
+    return ui::createWindow(0, className, base::utf8ToGbkLossy(layout.name), ui::WS_POPUP, layout.left, layout.top,
+        layout.width, layout.height, parent);
 }
 
 BoxWindow* BoxWindow::of(Window window)
 {
-    const auto found = liveWindows().find(window.value);
-    return found == liveWindows().end() ? nullptr : found->second;
+    return ui::slotObjectAs<BoxWindow>(window);
 }
 
-bool BoxWindow::load(Window parent)
+void BoxWindow::build()
 {
-    const std::string className(m_layout.name);
-    // Once per name; later calls are refused harmlessly. Ordinary windows fill their own background.
-    ui::registerClass({ className, windowProcedure, 0, ui::Cursor::Arrow,
-        m_band == WindowBand::Ordinary ? kOrdinaryBackground : ui::kNoColour });
-    m_window = ui::createWindow(0, className, base::utf8ToGbkLossy(m_layout.name), ui::WS_POPUP, m_layout.left,
-        m_layout.top, m_layout.width, m_layout.height, parent);
-    if (!m_window)
-        return false;
-    liveWindows()[m_window.value] = this;
     createControls();
     attachSkin();
     created();
-    return true;
 }
 
 void BoxWindow::createControls()
@@ -88,7 +73,7 @@ void BoxWindow::createControls()
             | (item.kind == ControlKind::Label ? ui::ES_READONLY : 0);
         const Window control = ui::createWindow(item.kind == ControlKind::Button ? ui::WS_EX_TRANSPARENT : 0,
             classNameOf(item.kind), base::utf8ToGbkLossy(item.text), style, item.left, item.top, item.width,
-            item.height, m_window, kFirstControlId + static_cast<int>(i));
+            item.height, window(), kFirstControlId + static_cast<int>(i));
         m_controls.push_back(control);
     }
 }
@@ -96,10 +81,10 @@ void BoxWindow::createControls()
 void BoxWindow::attachSkin()
 {
     PictureStore& pictures = m_shell.pictures();
-    if (m_band == WindowBand::AboveOff) {
-        m_form.Attach(m_window);
+    if (isLayered()) {
+        m_form.Attach(window());
         // The form takes over the extended style; the band goes back on top of it.
-        ui::setWindowExStyle(m_window, ui::getWindowExStyle(m_window) | ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW);
+        ui::setWindowExStyle(window(), ui::getWindowExStyle(window()) | ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW);
     }
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         const ControlTemplate& item = m_layout.controls[i];
@@ -118,7 +103,7 @@ void BoxWindow::attachSkin()
             label.SetOrderColor(skin::kNoColor);
         }
     }
-    if (m_band == WindowBand::AboveOff) {
+    if (isLayered()) {
         m_form.RefreshChildren();
         m_form.SetBackImage(pictures.picture(backgroundPictureName(m_layout.name)));
     }
@@ -133,7 +118,7 @@ void BoxWindow::attachSkin()
 
 bool BoxWindow::isAlive() const
 {
-    return ui::isWindow(m_window);
+    return ui::isWindow(window());
 }
 
 Window BoxWindow::control(std::string_view controlName) const
@@ -154,22 +139,22 @@ std::string_view BoxWindow::controlName(Window control) const
 
 bool BoxWindow::isVisible() const
 {
-    return ui::isWindowVisible(m_window);
+    return ui::isWindowVisible(window());
 }
 
 void BoxWindow::show()
 {
-    ui::showWindow(m_window, ui::SW_SHOWNOACTIVATE);
+    ui::showWindow(window(), ui::SW_SHOWNOACTIVATE);
 }
 
 void BoxWindow::hide()
 {
-    ui::showWindow(m_window, ui::SW_HIDE);
+    ui::showWindow(window(), ui::SW_HIDE);
 }
 
 Rect BoxWindow::rect() const
 {
-    return ui::getWindowRect(m_window);
+    return ui::getWindowRect(window());
 }
 
 void BoxWindow::moveTo(Point topLeft)
@@ -177,7 +162,7 @@ void BoxWindow::moveTo(Point topLeft)
     const Rect now = rect();
     if (now.left == topLeft.x && now.top == topLeft.y)
         return;
-    ui::setWindowPos(m_window, {}, topLeft.x, topLeft.y, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    ui::setWindowPos(window(), {}, topLeft.x, topLeft.y, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 }
 
 void BoxWindow::setControlText(std::string_view controlName, const base::Text& text)
@@ -204,44 +189,42 @@ void BoxWindow::setBackground(std::string_view file)
 
 void BoxWindow::recompose()
 {
-    if (m_band == WindowBand::AboveOff)
+    if (isLayered())
         m_form.RefreshChildren();
 }
 
-LResult BoxWindow::windowProcedure(Window window, Message message, WParam wParam, LParam lParam)
+BoxWindow::Handled BoxWindow::onCommand(int, int code, Window control)
 {
-    if (BoxWindow* self = of(window))
-        return self->dispatch(message, wParam, lParam);
-    return ui::defWindowProcedure(window, message, wParam, lParam);
+    if (code != ui::BN_CLICKED)
+        return {};
+    clicked(controlName(control));
+    return 0;
 }
 
-LResult BoxWindow::dispatch(Message message, WParam wParam, LParam lParam)
+BoxWindow::Handled BoxWindow::onMouse(Message message, Point client, WParam)
 {
-    LResult result = 0;
-    if (this->message(message, wParam, lParam, result))
-        return result;
-    switch (message) {
-    case ui::WM_COMMAND:
-        if (ui::hiWord(static_cast<std::intptr_t>(wParam)) == ui::BN_CLICKED)
-            clicked(controlName(Window::fromValue(lParam)));
-        return 0;
-    case ui::WM_MOUSEMOVE:
-        mouseMoved(ui::pointFromLParam(lParam));
-        break;
-    case ui::WM_TIMER:
-        timer(wParam);
-        return 0;
-    case ui::WM_MOVE:
+    if (message == ui::WM_MOUSEMOVE)
+        mouseMoved(client);
+    return {};
+}
+
+BoxWindow::Handled BoxWindow::onTimer(std::uintptr_t id)
+{
+    timer(id);
+    return 0;
+}
+
+BoxWindow::Handled BoxWindow::onOtherMessage(Message message, WParam, LParam)
+{
+    if (message == ui::WM_MOVE)
         moved();
-        break;
-    case ui::WM_DESTROY:
-        destroyed();
-        liveWindows().erase(m_window.value);
-        break;
-    default:
-        break;
-    }
-    return ui::defWindowProcedure(m_window, message, wParam, lParam);
+    return {};
+}
+
+BoxWindow::Handled BoxWindow::onDestroy()
+{
+    destroyed();
+    return {};
 }
 
 LResult BoxWindow::controlProcedure(Window window, Message message, WParam wParam, LParam lParam)

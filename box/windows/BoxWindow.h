@@ -1,10 +1,12 @@
 #pragma once
-// One window of the box: built from its template (hidden, with its named controls), made a layered
-// form with its background and button pictures, then given to the subclass's created handler.
-// Messages reach small virtual handlers; what they leave goes on to the default behaviour.
+// One window of the box, owned by its window (the layer's object slot): built from its template
+// (hidden, with its named controls), made a layered form with its background and button pictures,
+// then given to the subclass's created handler. Messages reach small virtual handlers; what they
+// leave goes on to the usual behaviour.
 #include "base/Text.h"
 #include "box/windows/WindowTemplate.h"
 #include "platform/ui/Types.h"
+#include "platform/ui/WindowHandler.h"
 #include "skin/PngForm.h"
 
 #include <cstdint>
@@ -22,28 +24,22 @@ using platform::ui::Rect;
 using platform::ui::Window;
 using platform::ui::WParam;
 
-// How a window sits among the desktop's windows.
-enum class WindowBand {
-    AboveOff, // a layered form above ordinary windows, off the task bar: the bar and all beside it
-    Ordinary, // an ordinary window with a task-bar entry: the web windows
-};
-
-class BoxWindow {
+class BoxWindow : public platform::ui::WindowHandler {
 public:
-    BoxWindow(BoxShell& shell, const WindowTemplate& layout, WindowBand band = WindowBand::AboveOff);
-    virtual ~BoxWindow();
-    BoxWindow(const BoxWindow&) = delete;
-    BoxWindow& operator=(const BoxWindow&) = delete;
+    BoxWindow(BoxShell& shell, const WindowTemplate& layout);
 
-    // Creates the window (hidden, at its template place) and its controls, attaches the layered
-    // form, the background and the button pictures, and runs created(). False when the window
-    // could not be created.
-    bool load(Window parent = {});
-    // The window that built `window`, or null.
+    // Creates the window of `layout`, hidden at its template place, with nothing in its slot yet;
+    // 0 when it could not be created.
+    static Window create(const WindowTemplate& layout, Window parent);
+    // The object of a box window, or null.
     static BoxWindow* of(Window window);
 
+    // Creates the controls, attaches the layered form, the background and the button pictures,
+    // then runs created(). Called once, right after the object went into the window's slot.
+    void build();
+
     std::string_view name() const { return m_layout.name; }
-    Window handle() const { return m_window; }
+    Window handle() const { return window(); }
     bool isAlive() const;
     // The control named as in the template (UTF-8), or 0.
     Window control(std::string_view controlName) const;
@@ -70,23 +66,26 @@ protected:
     virtual void mouseOverControl(std::string_view /*control*/) { }
     virtual void mouseMoved(Point /*client*/) { }
     virtual void timer(std::uintptr_t /*id*/) { }
+    // The window's place changed (also by hiding it off the screen edge).
     virtual void moved() { }
     virtual void destroyed() { }
-    // Everything else; returns true when handled (then `result` is the answer).
-    virtual bool message(Message, WParam, LParam, LResult& /*result*/) { return false; }
+    // Subclasses that take other messages pass the rest on to this.
+    Handled onOtherMessage(Message message, WParam wParam, LParam lParam) override;
 
 private:
-    static LResult windowProcedure(Window window, Message message, WParam wParam, LParam lParam);
+    Handled onCommand(int id, int code, Window control) override;
+    Handled onMouse(Message message, Point client, WParam keys) override;
+    Handled onTimer(std::uintptr_t id) override;
+    Handled onDestroy() override;
+
     static LResult controlProcedure(Window window, Message message, WParam wParam, LParam lParam);
-    LResult dispatch(Message message, WParam wParam, LParam lParam);
     void createControls();
     void attachSkin();
     std::string_view controlName(Window control) const;
+    bool isLayered() const { return m_layout.band == WindowBand::AboveOff; }
 
     BoxShell& m_shell;
     const WindowTemplate& m_layout;
-    WindowBand m_band;
-    Window m_window;
     skin::PngForm m_form;
     std::vector<Window> m_controls; // in template order
 };

@@ -249,13 +249,12 @@ void MainBar::destroyed()
     ui::postQuitMessage(0);
 }
 
-bool MainBar::message(Message message, WParam, LParam lParam, LResult& result)
+MainBar::Handled MainBar::onOtherMessage(Message message, WParam wParam, LParam lParam)
 {
     if (message != kTrayMessage)
-        return false;
+        return BoxWindow::onOtherMessage(message, wParam, lParam);
     trayClicked(static_cast<Message>(lParam));
-    result = 0;
-    return true;
+    return 0;
 }
 
 } // namespace box

@@ -32,7 +32,7 @@ private:
     void timer(std::uintptr_t id) override;
     void moved() override;
     void destroyed() override;
-    bool message(Message message, WParam wParam, LParam lParam, LResult& result) override;
+    Handled onOtherMessage(Message message, WParam wParam, LParam lParam) override;
 
     void loadStartWindows();
     void dockTick();

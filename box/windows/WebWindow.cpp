@@ -6,6 +6,7 @@
 #include "box/windows/MainBar.h"
 #include "platform/gfx/ImageTable.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MessageData.h"
 #include "platform/ui/Messaging.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Shell.h"
@@ -33,7 +34,7 @@ void setSize(Window window, int width, int height)
 } // namespace
 
 WebWindow::WebWindow(BoxShell& shell, const WindowTemplate& layout, WebWindowKind kind)
-    : BoxWindow(shell, layout, WindowBand::Ordinary)
+    : BoxWindow(shell, layout)
     , m_kind(kind)
 {
 }
@@ -77,29 +78,31 @@ void WebWindow::clicked(std::string_view control)
         ui::sendMessage(this->control(kView), ui::WVM_GOBACK);
 }
 
-bool WebWindow::message(Message message, WParam, LParam lParam, LResult& result)
+WebWindow::Handled WebWindow::onNotify(const platform::ui::NotifyHeader& header, LParam record)
 {
-    switch (message) {
-    case ui::WM_NOTIFY: {
-        auto* notify = reinterpret_cast<ui::WebViewNotify*>(lParam);
-        if (!notify || notify->header.from != control(kView))
-            return false;
-        const base::Text& text = notify->header.code == ui::WVN_STATUSTEXT ? notify->text : notify->address;
-        notify->cancel = pageEvent(notify->header.code, text);
-        result = 0;
-        return true;
-    }
-    case ui::WM_MOVE:
-    case ui::WM_SIZE:
-        if (m_kind != WebWindowKind::Player && isVisible())
-            fitViewToWindow();
-        return false;
-    case ui::WM_CLOSE:
-        fadeOut();
-        return false; // the default closing destroys the window
-    default:
-        return false;
-    }
+    if (header.from != control(kView))
+        return {};
+    auto* notify = reinterpret_cast<ui::WebViewNotify*>(record);
+    notify->cancel = pageEvent(header.code, header.code == ui::WVN_STATUSTEXT ? notify->text : notify->address);
+    return 0;
+}
+
+void WebWindow::moved()
+{
+    if (m_kind != WebWindowKind::Player && isVisible())
+        fitViewToWindow();
+}
+
+WebWindow::Handled WebWindow::onSize(WParam, platform::ui::Size)
+{
+    moved();
+    return {};
+}
+
+WebWindow::Handled WebWindow::onClose()
+{
+    fadeOut();
+    return {}; // the usual closing destroys the window
 }
 
 bool WebWindow::pageEvent(int code, const base::Text& text)

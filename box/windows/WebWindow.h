@@ -21,6 +21,7 @@ class WebWindow final : public BoxWindow {
 public:
     WebWindow(BoxShell& shell, const WindowTemplate& layout, WebWindowKind kind);
 
+
     WebWindowKind kind() const { return m_kind; }
     // Shows the window centred on the screen at width x height with `title` and starts loading
     // `address` (UTF-8) behind the loading picture. `maximise` is honoured except by the player.
@@ -29,7 +30,10 @@ public:
 private:
     void created() override;
     void clicked(std::string_view control) override;
-    bool message(Message message, WParam wParam, LParam lParam, LResult& result) override;
+    void moved() override;
+    Handled onSize(WParam type, platform::ui::Size client) override;
+    Handled onNotify(const platform::ui::NotifyHeader& header, LParam record) override;
+    Handled onClose() override;
 
     // Returns whether the page engine's request is cancelled.
     bool pageEvent(int code, const base::Text& text);

@@ -32,31 +32,30 @@ constexpr std::array<std::pair<std::string_view, WebWindowKind>, 4> kWebWindows 
 
 } // namespace
 
-std::unique_ptr<BoxWindow> makeWindow(BoxShell& shell, std::string_view name)
+BoxWindow* attachWindowObject(BoxShell& shell, Window window, const WindowTemplate& layout)
 {
-    const WindowTemplate* layout = findWindowTemplate(name);
-    if (!layout)
-        return nullptr;
+    using Handler = platform::ui::WindowHandler;
+    const std::string_view name = layout.name;
     if (name == "MainBar")
-        return std::make_unique<MainBar>(shell, *layout);
+        return Handler::attach<MainBar>(window, shell, layout);
     for (const auto& [panel, depth] : kPanelDepths)
         if (name == panel)
-            return std::make_unique<CategoryPanel>(shell, *layout, depth);
+            return Handler::attach<CategoryPanel>(window, shell, layout, depth);
     if (name == "NoticeBubble")
-        return std::make_unique<NoticeBubble>(shell, *layout);
+        return Handler::attach<NoticeBubble>(window, shell, layout);
     if (name == "CounterPanel")
-        return std::make_unique<CounterPanel>(shell, *layout);
+        return Handler::attach<CounterPanel>(window, shell, layout);
     if (name == "ExitPanel" || name == "TrayExitPanel")
-        return std::make_unique<ExitPanel>(shell, *layout,
+        return Handler::attach<ExitPanel>(window, shell, layout,
             name == "ExitPanel" ? ExitPanel::Place::BesideBar : ExitPanel::Place::ScreenCorner);
     if (name == "AccountStrip" || name == "AccountCard")
-        return std::make_unique<SideStrip>(shell, *layout, SideStrip::Edge::NearTop);
+        return Handler::attach<SideStrip>(window, shell, layout, SideStrip::Edge::NearTop);
     if (name == "SettingsStrip")
-        return std::make_unique<SideStrip>(shell, *layout, SideStrip::Edge::Bottom);
+        return Handler::attach<SideStrip>(window, shell, layout, SideStrip::Edge::Bottom);
     for (const auto& [web, kind] : kWebWindows)
         if (name == web)
-            return std::make_unique<WebWindow>(shell, *layout, kind);
-    return std::make_unique<BoxWindow>(shell, *layout);
+            return Handler::attach<WebWindow>(window, shell, layout, kind);
+    return Handler::attach<BoxWindow>(window, shell, layout);
 }
 
 } // namespace box

@@ -2,12 +2,10 @@
 // Which object each of the box's windows is.
 #include "box/windows/BoxWindow.h"
 
-#include <memory>
-#include <string_view>
-
 namespace box {
 
-// A fresh, not yet loaded object for the window `name`; null when no template has that name.
-std::unique_ptr<BoxWindow> makeWindow(BoxShell& shell, std::string_view name);
+// Puts the object that `window` (just created from `layout`) is into the window's slot and returns
+// it, not yet built; null when the slot could not take it.
+BoxWindow* attachWindowObject(BoxShell& shell, Window window, const WindowTemplate& layout);
 
 } // namespace box

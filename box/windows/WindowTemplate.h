@@ -20,10 +20,17 @@ struct ControlTemplate {
     std::string_view text {}; // initial text, UTF-8
 };
 
+// How a window sits among the desktop's windows.
+enum class WindowBand {
+    AboveOff, // a layered form above ordinary windows, off the task bar: the bar and all beside it
+    Ordinary, // an ordinary window with a task-bar entry: the web windows
+};
+
 struct WindowTemplate {
     std::string_view name; // MainBar, MusicPanel, ...: also the window's class and role
     int left, top, width, height;
     std::span<const ControlTemplate> controls;
+    WindowBand band { WindowBand::AboveOff };
 };
 
 // The template of the window called `name`, or null when there is none.
