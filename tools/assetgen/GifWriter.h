@@ -1,6 +1,7 @@
 #pragma once
-// Writes frames as a looping animated GIF. Colours are matched to a fixed 6x6x6 cube; pixels less
-// than half opaque become transparent. Each frame replaces the previous one.
+// Writes frames as a looping animated GIF. The palette holds the frames' own colours (at five bits a
+// channel) when there are at most 255 of them, else a fixed 6x6x6 cube; pixels less than half opaque
+// become transparent. Each frame replaces the previous one.
 #include "base/Text.h"
 #include "platform/gfx/Surface.h"
 

@@ -74,6 +74,26 @@ std::vector<Surface> Pictures::loadingFrames()
     return frames;
 }
 
+std::vector<Surface> Pictures::pageLoadingFrames()
+{
+    constexpr int kDots = 12;
+    std::vector<Surface> frames;
+    for (int frame = 0; frame < kDots; ++frame) {
+        Surface s(70, 70);
+        // Opaque white, so nothing shows through where a window cuts out its key colour.
+        s.clear(0xFFFFFFFF);
+        for (int dot = 0; dot < kDots; ++dot) {
+            const double angle = 2 * std::numbers::pi * dot / kDots;
+            // The head of the turn is the deepest blue; the dots behind it pale step by step.
+            const int behind = (frame - dot + kDots) % kDots;
+            const Argb shade = behind == 0 ? 0xFF2F86DA : behind < 3 ? 0xFF5CB8FF : behind < 6 ? 0xFFA8D4FF : 0xFFD2D9E2;
+            Shapes::circle(s, 35 + 19 * std::sin(angle), 35 - 19 * std::cos(angle), behind == 0 ? 4.6 : 3.8, shade);
+        }
+        frames.push_back(std::move(s));
+    }
+    return frames;
+}
+
 Surface Pictures::icon(int size)
 {
     Surface s(size, size);

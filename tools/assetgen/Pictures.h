@@ -22,6 +22,8 @@ public:
     static platform::gfx::Surface closeButton(ButtonLook look);
     // The 8 frames of a 16 x 16 spinner of dots.
     static std::vector<platform::gfx::Surface> loadingFrames();
+    // The 12 frames of a 70 x 70 spinner on a light tile: a page or an account picture on its way.
+    static std::vector<platform::gfx::Surface> pageLoadingFrames();
     // The program icon at `size` x `size`.
     static platform::gfx::Surface icon(int size);
     // A 50 x 50 neutral account picture.
