@@ -1,15 +1,13 @@
 #include "box/shell/PictureStore.h"
 
+#include "assets/Assets.h"
 #include "platform/gfx/Image.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace box {
 base::ByteSet builtInPictureBytes(std::string_view fileName)
 {
-    std::ifstream file(std::string(NIMDESK_ASSETS_DIR) + "/" + std::string(fileName), std::ios::binary);
-    return base::ByteSet(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const std::span<const std::uint8_t> bytes = assets::assetBytes(fileName);
+    return base::ByteSet(bytes.begin(), bytes.end());
 }
 
 PictureStore::~PictureStore()
