@@ -1,5 +1,7 @@
 #include "base/ServiceSettings.h"
 
+#include "base/IniText.h"
+
 #include "platform/files/ProgramDirectory.h"
 
 #include <algorithm>
@@ -25,20 +27,54 @@ constexpr Default kDefaults[] = {
     {"vendor_home", "http://nimbobox.cn"},
     {"update_base", "http://www.nimbobox.cn/update/"},
     {"update_pubkey", ""},
+    {"vendor_weibo", "http://weibo.com/nimbobox"},
     {"sina_share", "http://v.t.sina.com.cn"},
     {"tencent_share", "http://share.v.t.qq.com"},
+    {"tencent_share_key", "9e1f6a2d8b7c4053e6d2f9a1b8c3e7d0"},
+    {"affiliate_pid", "30518264"},
+    // The catalogue's sites: scheme, host and any leading path the catalogue's paths follow.
+    {"site_kugou", "http://www.kugou.com"},
+    {"site_1ting", "http://www.1ting.com"},
+    {"site_xiami", "http://www.xiami.com"},
+    {"site_qqmusic", "http://y.qq.com"},
+    {"site_baiduting", "http://ting.baidu.com"},
+    {"site_kuwoplayer", "http://player.kuwo.cn"},
+    {"site_kugoutopics", "http://topic.kugou.com"},
+    {"site_doubanfm", "http://douban.fm"},
+    {"site_yinyuetai", "http://www.yinyuetai.com"},
+    {"site_duomi", "http://app.duomi.com"},
+    {"site_qiyi", "http://www.qiyi.com"},
+    {"site_xunlei", "http://kankan.xunlei.com"},
+    {"site_sohutv", "http://tv.sohu.com"},
+    {"site_m1905", "http://www.m1905.com"},
+    {"site_tudou", "http://www.tudou.com"},
+    {"site_youkuredirect", "http://c.youku.com"},
+    {"site_youku", "http://www.youku.com"},
+    {"site_56", "http://www.56.com"},
+    {"site_ifeng", "http://v.ifeng.com"},
+    {"site_ku6", "http://www.ku6.com"},
+    {"site_pptv", "http://app.pptv.com"},
+    {"site_sinaweibo", "http://weibo.com"},
+    {"site_tencentweibo", "http://t.qq.com"},
+    {"site_renren", "http://www.renren.com"},
+    {"site_kaixin001", "http://www.kaixin001.com"},
+    {"site_51ditu", "http://www.51ditu.com"},
+    {"site_qunar", "http://data.qunar.com"},
+    {"site_kuxun", "http://huoche.kuxun.cn"},
+    {"site_meishichina", "http://www.meishichina.com"},
+    {"site_58", "http://app.58.com"},
+    {"site_baidu", "http://www.baidu.com"},
+    {"site_zongheng", "http://www.zongheng.com"},
+    {"site_rt", "http://www.rtmeishi.com"},
+    {"site_shopping_guide", "http://www.dajiazaimai.com"},
+    {"site_group_buying", "http://www.tazzi.com"},
+    {"site_taobao", "http://www.taobao.com"},
+    {"site_tmall", "http://www.tmall.com"},
+    {"site_7k7k", "http://www.7k7k.com"},
+    {"site_4399", "http://www.4399.com"},
     {"http_connect_timeout_ms", "10000"},
     {"http_transfer_timeout_ms", "60000"},
 };
-
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
 
 const std::map<std::string, std::string>& servicesIni()
 {
@@ -61,20 +97,11 @@ std::map<std::string, std::string> parseServicesIni(std::string_view iniText)
 {
     std::map<std::string, std::string> values;
     bool inServices = false;
-    while (!iniText.empty()) {
-        auto end = iniText.find('\n');
-        std::string_view line = trim(iniText.substr(0, end));
-        iniText.remove_prefix(end == std::string_view::npos ? iniText.size() : end + 1);
-        if (line.empty() || line.front() == ';' || line.front() == '#')
-            continue;
-        if (line.front() == '[') {
-            inServices = line == "[services]";
-            continue;
-        }
-        auto equals = line.find('=');
-        if (!inServices || equals == std::string_view::npos)
-            continue;
-        values[std::string(trim(line.substr(0, equals)))] = std::string(trim(line.substr(equals + 1)));
+    for (const IniLine& line : scanIniLines(iniText)) {
+        if (line.kind == IniLine::Kind::Section)
+            inServices = line.name == "services";
+        else if (inServices && line.kind == IniLine::Kind::Entry)
+            values[std::string(line.name)] = std::string(line.value);
     }
     return values;
 }

@@ -7,14 +7,13 @@ import http.client
 import os
 import pathlib
 import re
-import subprocess
-import sys
-import tempfile
 import time
 import unittest
 import urllib.parse
 
 from oauthlib.oauth1 import Client, SIGNATURE_TYPE_AUTH_HEADER, SIGNATURE_TYPE_QUERY
+
+from server_process import ServerProcess
 
 KEY, SECRET = "test-key", "test-secret"
 TOKEN, TOKEN_SECRET = "access-token", "access-secret"
@@ -25,21 +24,15 @@ JPEG = b"\xff\xd8\xff\xe0" + bytes(range(256)) * 8 + b"\xff\xd9"
 class StandinApiTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.state = tempfile.TemporaryDirectory()
-        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), "server.py")
-        cls.process = subprocess.Popen(
-            [sys.executable, server, "--port", "0", "--state-dir", cls.state.name, "--app-key", KEY,
-             "--app-secret", SECRET, "--access-token", TOKEN, "--access-secret", TOKEN_SECRET],
-            stdout=subprocess.PIPE, text=True)
-        cls.port = int(cls.process.stdout.readline().split()[1])
+        cls.server = ServerProcess("--app-key", KEY, "--app-secret", SECRET, "--access-token", TOKEN,
+                                   "--access-secret", TOKEN_SECRET)
+        cls.state = cls.server.state
+        cls.port = cls.server.port
         cls.base = "http://127.0.0.1:%d/" % cls.port
 
     @classmethod
     def tearDownClass(cls):
-        cls.process.terminate()
-        cls.process.wait()
-        cls.process.stdout.close()
-        cls.state.cleanup()
+        cls.server.stop()
 
     def send(self, method, url, body=None, headers=None):
         target = urllib.parse.urlsplit(url)

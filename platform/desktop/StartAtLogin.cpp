@@ -1,8 +1,8 @@
 #include "platform/desktop/StartAtLogin.h"
 
 #include "platform/desktop/ReplaceFile.h"
+#include "platform/files/ProgramDirectory.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -55,10 +55,7 @@ StartAtLogin::StartAtLogin(std::filesystem::path autostartDirectory)
 
 StartAtLogin StartAtLogin::forCurrentUser()
 {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
-        return StartAtLogin(std::filesystem::path(config) / "autostart");
-    const char* home = std::getenv("HOME");
-    return StartAtLogin(std::filesystem::path(home ? home : "") / ".config" / "autostart");
+    return StartAtLogin(std::filesystem::path(platform::userConfigDirectory()) / "autostart");
 }
 
 std::filesystem::path StartAtLogin::entryPath(std::string_view name) const

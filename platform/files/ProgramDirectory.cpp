@@ -1,6 +1,8 @@
 #include "platform/files/ProgramDirectory.h"
 
 #include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -21,6 +23,21 @@ std::string programDirectory()
     if (slash == std::string::npos)
         return {};
     return path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string userConfigDirectory()
+{
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        return config;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.config";
+}
+
+bool isWritableDirectory(const std::string& directory)
+{
+    struct stat status {};
+    return !directory.empty() && ::stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
+        && ::access(directory.c_str(), W_OK | X_OK) == 0;
 }
 
 } // namespace platform

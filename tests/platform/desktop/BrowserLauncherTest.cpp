@@ -1,5 +1,5 @@
 #include "platform/desktop/BrowserLauncher.h"
-#include "TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

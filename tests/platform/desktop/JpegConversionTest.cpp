@@ -1,7 +1,7 @@
 #include "platform/desktop/JpegConversion.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/ImageEncoder.h"
-#include "TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

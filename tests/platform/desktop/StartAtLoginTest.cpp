@@ -1,5 +1,5 @@
 #include "platform/desktop/StartAtLogin.h"
-#include "TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <gtest/gtest.h>
