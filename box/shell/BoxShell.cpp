@@ -1,6 +1,7 @@
 #include "box/shell/BoxShell.h"
 
 #include "base/ServiceSettings.h"
+#include "box/shell/Quotes.h"
 #include "box/windows/BoxWindow.h"
 #include "box/windows/WindowTemplate.h"
 #include "box/windows/MainBar.h"
@@ -18,6 +19,7 @@ ShellServices shellServicesFromSettings()
     ShellServices services;
     services.statsPage = base::serviceSetting("vendor_site") + "/tongji.html";
     services.vendorHome = base::serviceSetting("vendor_home");
+    services.startQuote = [] { return quoteText(pickQuote(platform::ui::tickCount())); };
     return services;
 }
 

@@ -23,7 +23,8 @@ struct ShellServices {
     std::function<base::Text()> startQuote;             // the greeting at start; none when empty
 };
 
-// The addresses from the service settings (vendor_site, vendor_home); no update check, no quote.
+// The addresses from the service settings (vendor_site, vendor_home) and a quote drawn at random;
+// no update check.
 ShellServices shellServicesFromSettings();
 
 class BoxShell {

@@ -1,6 +1,8 @@
 #pragma once
 // What the shell keeps for the whole run, in one place owned by the program (BoxShell).
 #include "base/Text.h"
+#include "box/catalogue/StationPlayer.h"
+#include "box/share/ShareContent.h"
 
 #include <map>
 #include <string>
@@ -16,11 +18,10 @@ struct ShellState {
     int reminderSetting { 0 };
     // 1 keeps the bar on screen (the pin button; sign-in and sign-out for their duration).
     int pinned { 0 };
-    // The station playing in the player window, 0 when none.
-    int currentStation { 0 };
-    // What a share sends along.
-    base::Text shareText;
-    base::Text sharePicture;
+    // The bar's player and the station opened last (currentStation).
+    StationPlayer player;
+    // What a share sends along: the text and picture of the page opened last.
+    ShareContent share;
     // Ticks of the notice bubble since its notice was posted.
     int noticeTicks { 0 };
     // The last status text of each web window that keeps one, by window name; outlives the windows.

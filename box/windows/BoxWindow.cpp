@@ -40,6 +40,7 @@ std::string_view classNameOf(ControlKind kind)
 BoxWindow::BoxWindow(BoxShell& shell, const WindowTemplate& layout)
     : m_shell(shell)
     , m_layout(layout)
+    , m_items(layout.controls.begin(), layout.controls.end())
 {
 }
 
@@ -60,60 +61,72 @@ BoxWindow* BoxWindow::of(Window window)
 
 void BoxWindow::build()
 {
-    createControls();
-    attachSkin();
-    created();
-}
-
-void BoxWindow::createControls()
-{
-    for (std::size_t i = 0; i < m_layout.controls.size(); ++i) {
-        const ControlTemplate& item = m_layout.controls[i];
-        const std::uint32_t style = ui::WS_CHILD | (item.kind == ControlKind::WebView ? 0 : ui::WS_VISIBLE)
-            | (item.kind == ControlKind::Label ? ui::ES_READONLY : 0);
-        const Window control = ui::createWindow(item.kind == ControlKind::Button ? ui::WS_EX_TRANSPARENT : 0,
-            classNameOf(item.kind), base::utf8ToGbkLossy(item.text), style, item.left, item.top, item.width,
-            item.height, window(), kFirstControlId + static_cast<int>(i));
-        m_controls.push_back(control);
-    }
-}
-
-void BoxWindow::attachSkin()
-{
-    PictureStore& pictures = m_shell.pictures();
+    for (const ControlTemplate& item : m_items)
+        m_controls.push_back(createControl(item));
     if (isLayered()) {
         m_form.Attach(window());
         // The form takes over the extended style; the band goes back on top of it.
         ui::setWindowExStyle(window(), ui::getWindowExStyle(window()) | ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW);
     }
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        const ControlTemplate& item = m_layout.controls[i];
-        if (item.kind == ControlKind::Button) {
-            skin::PngButton button;
-            button.AttachButton(m_controls[i]);
-            button.SetBackType(2);
-            button.SetImages(pictures.picture(pictureName(m_layout.name, item.name, "normal")),
-                pictures.picture(pictureName(m_layout.name, item.name, "over")));
-        } else if (item.kind == ControlKind::Label) {
-            ui::sendMessage(m_controls[i], ui::WM_SETFONT, ui::defaultGuiFont());
-            skin::PngEdit label;
-            label.AttachEdit(m_controls[i]);
-            label.SetTextColor(kLabelTextColour);
-            label.SetBackColor(skin::kNoColor);
-            label.SetOrderColor(skin::kNoColor);
-        }
-    }
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        attachControl(m_items[i], m_controls[i]);
     if (isLayered()) {
         m_form.RefreshChildren();
-        m_form.SetBackImage(pictures.picture(backgroundPictureName(m_layout.name)));
+        m_form.SetBackImage(m_shell.pictures().picture(backgroundPictureName(m_layout.name)));
     }
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        if (m_layout.controls[i].kind != ControlKind::Button)
-            continue;
-        // Outermost, so every move over a button is seen before the skin's own handling.
-        const ui::WindowProcedure kept = ui::setWindowProcedure(m_controls[i], controlProcedure);
-        ui::setProperty(m_controls[i], kKeptControlProcedure, ui::procedureToValue(kept));
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].kind == ControlKind::Button)
+            watchMouseOver(m_controls[i]);
+    created();
+}
+
+Window BoxWindow::addControl(const ControlTemplate& item)
+{
+    const Window added = createControl(item);
+    if (!added)
+        return {};
+    m_items.push_back(item);
+    m_controls.push_back(added);
+    attachControl(item, added);
+    if (item.kind == ControlKind::Button)
+        watchMouseOver(added);
+    recompose();
+    return added;
+}
+
+Window BoxWindow::createControl(const ControlTemplate& item)
+{
+    const std::uint32_t style = ui::WS_CHILD | (item.kind == ControlKind::WebView ? 0 : ui::WS_VISIBLE)
+        | (item.kind == ControlKind::Label ? ui::ES_READONLY : 0);
+    return ui::createWindow(item.kind == ControlKind::Button ? ui::WS_EX_TRANSPARENT : 0, classNameOf(item.kind),
+        base::utf8ToGbkLossy(item.text), style, item.left, item.top, item.width, item.height, window(),
+        kFirstControlId + static_cast<int>(m_controls.size()));
+}
+
+void BoxWindow::attachControl(const ControlTemplate& item, Window control)
+{
+    if (item.kind == ControlKind::Button) {
+        PictureStore& pictures = m_shell.pictures();
+        skin::PngButton button;
+        button.AttachButton(control);
+        button.SetBackType(2);
+        button.SetImages(pictures.picture(pictureName(m_layout.name, item.name, "normal")),
+            pictures.picture(pictureName(m_layout.name, item.name, "over")));
+    } else if (item.kind == ControlKind::Label) {
+        ui::sendMessage(control, ui::WM_SETFONT, ui::defaultGuiFont());
+        skin::PngEdit label;
+        label.AttachEdit(control);
+        label.SetTextColor(kLabelTextColour);
+        label.SetBackColor(skin::kNoColor);
+        label.SetOrderColor(skin::kNoColor);
     }
+}
+
+void BoxWindow::watchMouseOver(Window control)
+{
+    // Outermost, so every move over a button is seen before the skin's own handling.
+    const ui::WindowProcedure kept = ui::setWindowProcedure(control, controlProcedure);
+    ui::setProperty(control, kKeptControlProcedure, ui::procedureToValue(kept));
 }
 
 bool BoxWindow::isAlive() const
@@ -123,10 +136,10 @@ bool BoxWindow::isAlive() const
 
 Window BoxWindow::control(std::string_view controlName) const
 {
-    const auto found = std::ranges::find(m_layout.controls, controlName, &ControlTemplate::name);
-    if (found == m_layout.controls.end())
+    const auto found = std::ranges::find(m_items, controlName, &ControlTemplate::name);
+    if (found == m_items.end())
         return {};
-    return m_controls[static_cast<std::size_t>(found - m_layout.controls.begin())];
+    return m_controls[static_cast<std::size_t>(found - m_items.begin())];
 }
 
 std::string_view BoxWindow::controlName(Window control) const
@@ -134,7 +147,7 @@ std::string_view BoxWindow::controlName(Window control) const
     const auto found = std::ranges::find(m_controls, control);
     if (found == m_controls.end())
         return {};
-    return m_layout.controls[static_cast<std::size_t>(found - m_controls.begin())].name;
+    return m_items[static_cast<std::size_t>(found - m_controls.begin())].name;
 }
 
 bool BoxWindow::isVisible() const

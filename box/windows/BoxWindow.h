@@ -56,6 +56,9 @@ public:
     void setBackground(std::string_view file);
     // Draws the form again with its controls as they are now.
     void recompose();
+    // Adds a control the template does not name (a panel's shortcut), built as the template's are;
+    // its name must outlive the window. Returns it, or 0.
+    Window addControl(const ControlTemplate& item);
 
 protected:
     BoxShell& shell() const { return m_shell; }
@@ -79,15 +82,17 @@ private:
     Handled onDestroy() override;
 
     static LResult controlProcedure(Window window, Message message, WParam wParam, LParam lParam);
-    void createControls();
-    void attachSkin();
+    Window createControl(const ControlTemplate& item);
+    void attachControl(const ControlTemplate& item, Window control);
+    void watchMouseOver(Window control);
     std::string_view controlName(Window control) const;
     bool isLayered() const { return m_layout.band == WindowBand::AboveOff; }
 
     BoxShell& m_shell;
     const WindowTemplate& m_layout;
     skin::PngForm m_form;
-    std::vector<Window> m_controls; // in template order
+    std::vector<ControlTemplate> m_items; // the template's controls, then those added
+    std::vector<Window> m_controls;       // in the same order
 };
 
 } // namespace box

@@ -2,6 +2,7 @@
 
 #include "base/GbkLiteral.h"
 #include "box/shell/BoxShell.h"
+#include "box/windows/ShortcutLauncher.h"
 #include "platform/gfx/ImageTable.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
@@ -104,6 +105,12 @@ void MainBar::clicked(std::string_view control)
         hideBox();
     } else if (control == "按钮12") {
         ui::openInBrowser(shell().services().vendorHome);
+    } else if (control == "按钮8") {
+        applyPlayerStep(shell(), shell().state().player.playStop(shell().isLoaded("PlayerWindow")));
+    } else if (control == "按钮9") {
+        applyPlayerStep(shell(), shell().state().player.previous());
+    } else if (control == "按钮10") {
+        applyPlayerStep(shell(), shell().state().player.next());
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "base/Encoding.h"
 #include "base/GbkLiteral.h"
+#include "box/catalogue/StationTable.h"
 #include "box/shell/BoxShell.h"
+#include "box/windows/ShortcutLauncher.h"
 #include "box/windows/MainBar.h"
 #include "platform/gfx/ImageTable.h"
 #include "platform/ui/Messages.h"
@@ -101,6 +103,14 @@ WebWindow::Handled WebWindow::onSize(WParam, platform::ui::Size)
 
 WebWindow::Handled WebWindow::onClose()
 {
+    if (m_kind == WebWindowKind::Player) {
+        // A station stops with its window; a video does not touch the player.
+        const StationTable stations;
+        const base::Text title = ui::getWindowText(handle());
+        for (int number = 1; number <= StationTable::kCount; ++number)
+            if (stations.station(number).name == title)
+                showPlayButtonLook(shell(), PlayButtonLook::Stopped);
+    }
     fadeOut();
     return {}; // the usual closing destroys the window
 }
@@ -153,20 +163,21 @@ void WebWindow::fadeOut()
         ui::setLayeredWindowAttributes(handle(), 0, static_cast<std::uint8_t>(255 - i), ui::LWA_ALPHA);
 }
 
-WebWindow* PrepareWebWindow(BoxShell& shell, WebPageKind kind)
+WebWindow* PrepareWebWindow(BoxShell& shell, WebGroup group)
 {
     struct Preparation {
         std::array<std::string_view, 2> hides; // an empty name hides nothing
         bool slidesBar;
         std::string_view window; // empty: the page opens in the browser
     };
-    const Preparation preparation = [kind]() -> Preparation {
-        switch (kind) {
-        case WebPageKind::Video: return { { "VideoPanel" }, true, "PlayerWindow" };
-        case WebPageKind::Music: return { { "MusicPanel" }, false, "PlayerWindow" };
-        case WebPageKind::LifeOrShopping: return { { "LifePanel", "ShoppingPanel" }, true, "BrowseWindow" };
-        case WebPageKind::Game: return { { "GamesPanel", "ShoppingPanel" }, true, "GameWindow" };
-        case WebPageKind::ShoppingInBrowser: return { { "ShoppingPanel" }, true, {} };
+    const Preparation preparation = [group]() -> Preparation {
+        switch (group) {
+        case WebGroup::Video: return { { "VideoPanel" }, true, "PlayerWindow" };
+        case WebGroup::Music: return { { "MusicPanel" }, false, "PlayerWindow" };
+        case WebGroup::LifeAndShopping: return { { "LifePanel", "ShoppingPanel" }, true, "BrowseWindow" };
+        case WebGroup::Games: return { { "GamesPanel", "ShoppingPanel" }, true, "GameWindow" };
+        case WebGroup::ShoppingLinks: return { { "ShoppingPanel" }, true, {} };
+        case WebGroup::None: break;
         }
         return { {}, false, {} };
     }();

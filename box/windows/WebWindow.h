@@ -2,20 +2,12 @@
 // An in-app web window (PlayerWindow, BrowseWindow, GameWindow, MicroblogWindow): a page, the
 // loading picture shown until the page has loaded, and one button. Opened centred at the size
 // its caller asks for; fades out when closed.
+#include "box/catalogue/CatalogueEntry.h"
 #include "box/windows/BoxWindow.h"
 
 namespace box {
 
 enum class WebWindowKind { Player, Browse, Game, Microblog };
-
-// What a shortcut is about to open, for PrepareWebWindow.
-enum class WebPageKind {
-    Video,          // in PlayerWindow, the bar slid off
-    Music,          // in PlayerWindow, the bar left where it is
-    LifeOrShopping, // in BrowseWindow
-    Game,           // in GameWindow
-    ShoppingInBrowser, // in the default browser: only the panel goes and the bar slides off
-};
 
 class WebWindow final : public BoxWindow {
 public:
@@ -45,9 +37,9 @@ private:
     WebWindowKind m_kind;
 };
 
-// Hides what a shortcut of that kind covers, slides the bar off (1 pixel left) unless pinned or
-// music, and loads the web window afresh; returns it (null for pages opened in the browser).
-WebWindow* PrepareWebWindow(BoxShell& shell, WebPageKind kind);
+// Hides what a shortcut of that group covers, slides the bar off (1 pixel left) unless pinned or
+// music, and loads the group's web window afresh; returns it (null for links opened in the browser).
+WebWindow* PrepareWebWindow(BoxShell& shell, WebGroup group);
 
 // The window's open() on the loaded web window of that name; false when it is not loaded.
 bool OpenInWebWindow(BoxShell& shell, std::string_view window, int width, int height, const std::string& address,

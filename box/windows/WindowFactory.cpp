@@ -14,13 +14,18 @@
 namespace box {
 namespace {
 
-// How far below the bar's top each category panel hangs.
-constexpr std::array<std::pair<std::string_view, int>, 5> kPanelDepths { {
-    { "MusicPanel", 40 },
-    { "VideoPanel", 95 },
-    { "ShoppingPanel", 150 },
-    { "LifePanel", 205 },
-    { "GamesPanel", 255 },
+// Each category panel: how far below the bar's top it hangs, and whose shortcuts it shows.
+struct PanelPlace {
+    std::string_view name;
+    int depth;
+    CataloguePanel panel;
+};
+constexpr std::array<PanelPlace, 5> kPanels { {
+    { "MusicPanel", 40, CataloguePanel::Music },
+    { "VideoPanel", 95, CataloguePanel::Video },
+    { "ShoppingPanel", 150, CataloguePanel::Shopping },
+    { "LifePanel", 205, CataloguePanel::Life },
+    { "GamesPanel", 255, CataloguePanel::Games },
 } };
 
 constexpr std::array<std::pair<std::string_view, WebWindowKind>, 4> kWebWindows { {
@@ -38,9 +43,9 @@ BoxWindow* attachWindowObject(BoxShell& shell, Window window, const WindowTempla
     const std::string_view name = layout.name;
     if (name == "MainBar")
         return Handler::attach<MainBar>(window, shell, layout);
-    for (const auto& [panel, depth] : kPanelDepths)
-        if (name == panel)
-            return Handler::attach<CategoryPanel>(window, shell, layout, depth);
+    for (const PanelPlace& place : kPanels)
+        if (name == place.name)
+            return Handler::attach<CategoryPanel>(window, shell, layout, place.depth, place.panel);
     if (name == "NoticeBubble")
         return Handler::attach<NoticeBubble>(window, shell, layout);
     if (name == "CounterPanel")

@@ -95,7 +95,7 @@ TEST_F(BoxOnDisplay, AWebWindowShowsAStandInPage)
     testsupport::StandinServer server;
     ASSERT_TRUE(server.running());
     ASSERT_TRUE(shell->start());
-    box::PrepareWebWindow(*shell, box::WebPageKind::LifeOrShopping);
+    box::PrepareWebWindow(*shell, box::WebGroup::LifeAndShopping);
     ASSERT_TRUE(box::OpenInWebWindow(*shell, "BrowseWindow", 600, 400, server.baseUrl() + "sina1/put.php",
         "页面"_gbk, false));
     const ui::Window view = shell->window("BrowseWindow")->control("互联网浏览器1");

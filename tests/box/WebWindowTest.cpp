@@ -3,7 +3,7 @@
 #include "box/windows/WebWindow.h"
 
 using namespace boxtest;
-using box::WebPageKind;
+using box::WebGroup;
 
 namespace {
 
@@ -29,30 +29,30 @@ protected:
 TEST_F(WebWindows, PreparingHidesThePanelSlidesTheBarAndLoadsAFreshWindow)
 {
     shell.show("VideoPanel");
-    box::WebWindow* first = box::PrepareWebWindow(shell, WebPageKind::Video);
+    box::WebWindow* first = box::PrepareWebWindow(shell, WebGroup::Video);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(shell.isVisible("VideoPanel"));
     EXPECT_EQ(rectOf("MainBar").left, -61);
     const ui::Window firstHandle = first->handle();
-    box::WebWindow* second = box::PrepareWebWindow(shell, WebPageKind::Music);
+    box::WebWindow* second = box::PrepareWebWindow(shell, WebGroup::Music);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(ui::isWindow(firstHandle));
     EXPECT_EQ(shell.window("PlayerWindow"), second);
-    EXPECT_EQ(box::PrepareWebWindow(shell, WebPageKind::ShoppingInBrowser), nullptr);
+    EXPECT_EQ(box::PrepareWebWindow(shell, WebGroup::ShoppingLinks), nullptr);
 }
 
 TEST_F(WebWindows, MusicAndPinnedLeaveTheBarDocked)
 {
-    box::PrepareWebWindow(shell, WebPageKind::Music);
+    box::PrepareWebWindow(shell, WebGroup::Music);
     EXPECT_EQ(rectOf("MainBar").left, 0);
     shell.state().pinned = 1;
-    box::PrepareWebWindow(shell, WebPageKind::Game);
+    box::PrepareWebWindow(shell, WebGroup::Games);
     EXPECT_EQ(rectOf("MainBar").left, 0);
 }
 
 TEST_F(WebWindows, OpensCentredBehindTheLoadingPictureUntilThePageHasLoaded)
 {
-    box::PrepareWebWindow(shell, WebPageKind::LifeOrShopping);
+    box::PrepareWebWindow(shell, WebGroup::LifeAndShopping);
     ASSERT_TRUE(box::OpenInWebWindow(shell, "BrowseWindow", 800, 600, "http://127.0.0.1:1/life", "生活"_gbk, false));
     EXPECT_EQ(rectOf("BrowseWindow"), ui::Rect::fromSize(240, 84, 800, 600));
     EXPECT_EQ(ui::getWindowText(shell.window("BrowseWindow")->handle()), "生活"_gbk);
@@ -73,7 +73,7 @@ TEST_F(WebWindows, OpensCentredBehindTheLoadingPictureUntilThePageHasLoaded)
 
 TEST_F(WebWindows, ThePlayersTitleGoesOnTheBar)
 {
-    box::PrepareWebWindow(shell, WebPageKind::Music);
+    box::PrepareWebWindow(shell, WebGroup::Music);
     box::OpenInWebWindow(shell, "PlayerWindow", 400, 300, "http://127.0.0.1:1/radio", "电台一"_gbk, false);
     EXPECT_EQ(shell.window("MainBar")->controlText("编辑框2"), "电台一"_gbk);
     EXPECT_EQ(sizeOf(part("PlayerWindow", "互联网浏览器1")), (ui::Size { 390, 265 }));
@@ -81,7 +81,7 @@ TEST_F(WebWindows, ThePlayersTitleGoesOnTheBar)
 
 TEST_F(WebWindows, NewWindowRequestsFollowEachWindowsRule)
 {
-    box::PrepareWebWindow(shell, WebPageKind::LifeOrShopping);
+    box::PrepareWebWindow(shell, WebGroup::LifeAndShopping);
     box::OpenInWebWindow(shell, "BrowseWindow", 800, 600, "http://127.0.0.1:1/", "b"_gbk, false);
     const ui::Window browse = part("BrowseWindow", "互联网浏览器1");
     EXPECT_FALSE(screen.fireWebViewEvent(browse, ui::WVN_NEWWINDOW, ""));
@@ -90,21 +90,21 @@ TEST_F(WebWindows, NewWindowRequestsFollowEachWindowsRule)
     ASSERT_EQ(screen.browserOpens().size(), 1u);
     EXPECT_EQ(screen.browserOpens()[0], "http://127.0.0.1:1/deal");
 
-    box::PrepareWebWindow(shell, WebPageKind::Game);
+    box::PrepareWebWindow(shell, WebGroup::Games);
     box::OpenInWebWindow(shell, "GameWindow", 800, 600, "http://127.0.0.1:1/game", "g"_gbk, false);
     const ui::Window game = part("GameWindow", "互联网浏览器1");
     screen.fireWebViewEvent(game, ui::WVN_STATUSTEXT, "http://127.0.0.1:1/level2");
     EXPECT_TRUE(screen.fireWebViewEvent(game, ui::WVN_NEWWINDOW, ""));
     EXPECT_EQ(screen.navigations().back().address, "http://127.0.0.1:1/level2");
 
-    box::PrepareWebWindow(shell, WebPageKind::Video);
+    box::PrepareWebWindow(shell, WebGroup::Video);
     box::OpenInWebWindow(shell, "PlayerWindow", 800, 600, "http://127.0.0.1:1/v", "优酷视频"_gbk, false);
     EXPECT_TRUE(screen.fireWebViewEvent(part("PlayerWindow", "互联网浏览器1"), ui::WVN_NEWWINDOW, ""));
 }
 
 TEST_F(WebWindows, ClosingFadesAndDestroysOnlyThatWindow)
 {
-    box::PrepareWebWindow(shell, WebPageKind::Game);
+    box::PrepareWebWindow(shell, WebGroup::Games);
     box::OpenInWebWindow(shell, "GameWindow", 800, 600, "http://127.0.0.1:1/game", "g"_gbk, false);
     ui::sendMessage(shell.window("GameWindow")->handle(), ui::WM_CLOSE);
     screen.settle();
