@@ -5,6 +5,7 @@
 #include "box/windows/ExitPanel.h"
 #include "box/windows/MainBar.h"
 #include "box/windows/NoticeBubble.h"
+#include "box/windows/SettingsStrip.h"
 #include "box/windows/SideStrip.h"
 #include "box/windows/WebWindow.h"
 
@@ -54,9 +55,9 @@ BoxWindow* attachWindowObject(BoxShell& shell, Window window, const WindowTempla
         return Handler::attach<ExitPanel>(window, shell, layout,
             name == "ExitPanel" ? ExitPanel::Place::BesideBar : ExitPanel::Place::ScreenCorner);
     if (name == "AccountStrip" || name == "AccountCard")
-        return Handler::attach<SideStrip>(window, shell, layout, SideStrip::Edge::NearTop);
+        return Handler::attach<SideStrip>(window, shell, layout);
     if (name == "SettingsStrip")
-        return Handler::attach<SideStrip>(window, shell, layout, SideStrip::Edge::Bottom);
+        return Handler::attach<SettingsStrip>(window, shell, layout);
     for (const auto& [web, kind] : kWebWindows)
         if (name == web)
             return Handler::attach<WebWindow>(window, shell, layout, kind);
