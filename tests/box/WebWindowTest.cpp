@@ -9,12 +9,7 @@ namespace {
 
 class WebWindows : public BoxTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shell.start());
-        screen.moveMouse({ 30, rectOf("MainBar").top + 520 });
-        screen.advance(3100);
-    }
+    void SetUp() override { startDocked(); }
     ui::Window part(std::string_view window, std::string_view control) const
     {
         return shell.window(window)->control(control);
