@@ -24,6 +24,7 @@ struct TopLevelInfo {
     Window owner;              // the top-level it stays above, if any
     std::uint8_t opacity { 255 }; // whole-window opacity, already in the picture; for what the
                                   // presenter draws over it (web views)
+    base::Text role;           // the window's class name, so desktop tools can find it by name
 };
 
 class Presenter {

@@ -97,6 +97,7 @@ TopLevelInfo WindowManager::topLevelInfo(WindowObject& window)
     info.title = window.text;
     info.owner = window.owner;
     info.opacity = window.layered != LayeredMode::None ? window.alpha : 255;
+    info.role = window.className;
     return info;
 }
 

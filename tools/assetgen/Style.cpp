@@ -45,6 +45,8 @@ void Style::caption(Surface& s, std::string_view text, const RectF& box, const p
 platform::gfx::Font Style::font(int pixelSize, bool bold)
 {
     platform::gfx::Font f;
+    // Captions on pictures are drawn large and bold: a sans face reads better there than the Song face.
+    f.face = "微软雅黑";
     f.pixelSize = pixelSize;
     f.bold = bold;
     return f;

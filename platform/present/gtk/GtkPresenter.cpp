@@ -65,7 +65,13 @@ const char* cursorName(ui::Cursor cursor)
 
 bool GtkPresenter::openDisplay()
 {
-    return gtk_init_check(nullptr, nullptr);
+    // Every top-level's X class is "nimdesk", whatever the program file is called; set after the
+    // toolkit's start, which would name the class after the program with a capital.
+    g_set_prgname("nimdesk");
+    if (!gtk_init_check(nullptr, nullptr))
+        return false;
+    gdk_set_program_class("nimdesk");
+    return true;
 }
 
 GtkPresenter::GtkPresenter()

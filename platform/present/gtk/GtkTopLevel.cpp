@@ -97,6 +97,8 @@ GtkTopLevel::GtkTopLevel(ui::Window window, const ui::TopLevelInfo& info)
     // Per-pixel alpha needs a 32-bit visual (and a compositor to blend it).
     if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(m_widget)))
         gtk_widget_set_visual(m_widget, rgba);
+    // The role (the window's class name) must be set before the X window exists.
+    gtk_window_set_role(gtkWindow, base::gbkToUtf8Lossy(info.role).c_str());
     gtk_container_add(GTK_CONTAINER(m_widget), m_container);
     gtk_widget_show(m_container);
     gtk_widget_add_events(m_widget, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK

@@ -1,0 +1,39 @@
+#pragma once
+// The pictures the shell gives its windows, decoded once by file name and owned here (controls
+// only borrow them) until the store goes away.
+#include "platform/gfx/ImageTable.h"
+
+#include "base/Text.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace box {
+
+using platform::gfx::ImageHandle;
+
+// Where picture bytes come from: the file name in, the encoded bytes out (empty when absent).
+using PictureSource = std::function<base::ByteSet(std::string_view fileName)>;
+
+// The pictures built into the program.
+base::ByteSet builtInPictureBytes(std::string_view fileName);
+
+class PictureStore {
+public:
+    explicit PictureStore(PictureSource source = builtInPictureBytes) : m_source(std::move(source)) { }
+    ~PictureStore();
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
+
+    // The picture of the box called `fileName` (such as "mainbar_back.png"); 0 when it is missing
+    // or does not decode, so its control simply shows no picture.
+    ImageHandle picture(std::string_view fileName);
+
+private:
+    PictureSource m_source;
+    std::map<std::string, ImageHandle, std::less<>> m_pictures;
+};
+
+} // namespace box
