@@ -29,6 +29,7 @@ constexpr Default kDefaults[] = {
     {"tencent_share", "http://share.v.t.qq.com"},
     {"http_connect_timeout_ms", "10000"},
     {"http_transfer_timeout_ms", "60000"},
+    {"tls_ca_file", ""},
 };
 
 std::string_view trim(std::string_view text)

@@ -29,6 +29,17 @@ bool SocketStream::connect(const std::string& hostName, int port)
     return m_socket.connect(*address, port, timeoutMs);
 }
 
+bool SocketStream::startTls(const std::string& hostName, const std::string& trustedFile)
+{
+    m_tls = std::make_unique<platform::net::TlsSession>(m_socket);
+    return armTimeout() && m_tls->start(hostName, trustedFile);
+}
+
+std::string SocketStream::why() const
+{
+    return m_tls ? m_tls->why() : std::string();
+}
+
 bool SocketStream::armTimeout()
 {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
@@ -46,7 +57,7 @@ bool SocketStream::write(std::span<const std::uint8_t> bytes)
 
 bool SocketStream::flush()
 {
-    bool sent = m_pending.empty() || (armTimeout() && m_socket.sendBytes(m_pending));
+    bool sent = m_pending.empty() || (armTimeout() && (m_tls ? m_tls->sendBytes(m_pending) : m_socket.sendBytes(m_pending)));
     m_pending.clear();
     return sent;
 }
@@ -57,7 +68,14 @@ std::optional<base::ByteSet> SocketStream::read(std::size_t maxBytes)
     flush();
     if (!armTimeout())
         return std::nullopt;
-    return m_socket.receiveBytes(maxBytes);
+    if (!m_tls)
+        return m_socket.receiveBytes(maxBytes);
+    base::ByteSet bytes(maxBytes);
+    const std::optional<std::size_t> received = m_tls->receiveInto(bytes);
+    if (!received)
+        return std::nullopt;
+    bytes.resize(*received);
+    return bytes;
 }
 
 } // namespace http

@@ -31,6 +31,7 @@ platform::net::TransferLimits transferLimitsFromSettings()
     platform::net::TransferLimits limits;
     limits.connectTimeoutMs = boundedMilliseconds("http_connect_timeout_ms");
     limits.transferTimeoutMs = boundedMilliseconds("http_transfer_timeout_ms");
+    limits.trustedFile = base::serviceSetting("tls_ca_file");
     return limits;
 }
 

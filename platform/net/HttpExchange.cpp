@@ -207,6 +207,8 @@ TransferError HttpExchange::perform()
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, s.limits.transferTimeoutMs);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.limits.maxBodyBytes));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, s.headers);
+    if (!s.limits.trustedFile.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, s.limits.trustedFile.c_str());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &s);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);

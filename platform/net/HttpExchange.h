@@ -31,6 +31,7 @@ struct TransferLimits {
     long connectTimeoutMs = 10000;  // name resolution and connection together
     long transferTimeoutMs = 60000; // the whole exchange, connection included
     std::size_t maxBodyBytes = 16u << 20;
+    std::string trustedFile; // PEM certificates an https peer must be vouched for by; empty: the system's
 };
 
 class HttpExchange {
