@@ -135,8 +135,12 @@ TEST_F(SerialiseFile, SaveWritesTextBytesAndReplacesOldFile)
     ASSERT_TRUE(document.load(bytes("<gengxin><file Ver=\"2012.5.1\" Name=\"nimdesk.exe\"/></gengxin>")));
     std::filesystem::path file = m_directory / "gengxin.xml";
     std::ofstream(file) << "an older and much longer content that must go away";
+    // A file its owner made private stays private once replaced.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_TRUE(document.saveToFile(file.string()));
     EXPECT_EQ(read(file), document.toText());
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory), {}), 1);
 }
 
