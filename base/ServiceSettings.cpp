@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -84,6 +85,25 @@ std::string builtInServiceSetting(std::string_view key)
 {
     auto found = std::find_if(std::begin(kDefaults), std::end(kDefaults), [&](const Default& d) { return d.key == key; });
     return found == std::end(kDefaults) ? std::string() : std::string(found->value);
+}
+
+std::optional<std::int64_t> parseNumberSetting(std::string_view text, NumberRange range)
+{
+    // from_chars takes a leading "-"; settings are counts and durations, never negative in writing.
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range || value > static_cast<std::uint64_t>(range.highest))
+        return range.highest;
+    return std::max(static_cast<std::int64_t>(value), range.lowest);
+}
+
+std::int64_t numberSetting(std::string_view key, NumberRange range, std::int64_t fallback)
+{
+    return parseNumberSetting(serviceSetting(key), range).value_or(fallback);
 }
 
 std::string serviceSetting(std::string_view key)

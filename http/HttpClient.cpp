@@ -43,7 +43,7 @@ HttpReply HttpClient::uploadMultipart(const base::Text& url, const std::vector<b
     SocketStream stream(limits);
     if (!stream.connect(address->hostName, address->port))
         return {};
-    if (address->secure && !stream.startTls(address->hostName, limits.trustedFile))
+    if (address->secure && !stream.startTls(address->hostName, trustedCertificatesFile()))
         return refused("安全连接失败："_gbk + base::utf8ToGbkLossy(stream.why()));
     Answer answer = sendMultipart(stream, *address, fields, options.isFileField, limits.maxBodyBytes);
     base::Text text = base::utf8ToGbkLossy(base::asView(answer.bytes));

@@ -113,6 +113,7 @@ void HttpRequest::setTimeouts(int resolveMs, int connectMs, int sendMs, int rece
 void HttpRequest::send()
 {
     m_exchange.setLimits(m_limits);
+    m_exchange.setTrustedCertificates(trustedCertificatesFile());
     m_failure = m_exchange.perform();
 }
 

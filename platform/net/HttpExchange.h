@@ -31,7 +31,6 @@ struct TransferLimits {
     long connectTimeoutMs = 10000;  // name resolution and connection together
     long transferTimeoutMs = 60000; // the whole exchange, connection included
     std::size_t maxBodyBytes = 16u << 20;
-    std::string trustedFile; // PEM certificates an https peer must be vouched for by; empty: the system's
 };
 
 class HttpExchange {
@@ -49,6 +48,8 @@ public:
     // Adds a request header; an empty value is sent as an empty header, not dropped.
     void setHeader(std::string_view name, std::string_view value);
     void setLimits(const TransferLimits& limits);
+    // An https peer must be vouched for by the PEM certificates in `file`; empty: the system's.
+    void setTrustedCertificates(std::string file);
     // Sends through the proxy `server` ("host:port"), except for the hosts in the comma-separated `bypass`.
     void setProxy(std::string server, std::string bypass);
     // Sends `user` and `password` to the server (or to the proxy when `forProxy`).
