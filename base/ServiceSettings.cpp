@@ -1,6 +1,6 @@
 #include "base/ServiceSettings.h"
 
-#include "platform/files/ProgramDirectory.h"
+#include "base/ProgramFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,7 +47,7 @@ const std::map<std::string, std::string>& servicesIni()
     static std::map<std::string, std::string> values;
     static std::once_flag loaded;
     std::call_once(loaded, [] {
-        std::ifstream file(platform::programDirectory() + "/services.ini", std::ios::binary);
+        std::ifstream file(programFolder() + "/services.ini", std::ios::binary);
         if (!file)
             return;
         std::ostringstream text;

@@ -1,5 +1,7 @@
 #include "platform/files/ProgramDirectory.h"
 
+#include "base/ProgramFolder.h"
+
 #include <climits>
 #include <unistd.h>
 
@@ -24,3 +26,8 @@ std::string programDirectory()
 }
 
 } // namespace platform
+
+std::string base::programFolder()
+{
+    return platform::programDirectory();
+}
