@@ -8,8 +8,10 @@ namespace http {
 namespace {
 
 // Small writes are gathered into sends of this size: one system call per small write costs more
-// than the whole transfer on a fast link.
-constexpr std::size_t kSendGather = 64 * 1024;
+// than the whole transfer on a fast link. Measured on the 8 MB upload: at 64 KB the sends and the
+// waits for room in the socket's buffer between them took most of the time (0.8x curl's
+// throughput); at 256 KB each wait finds more room and the upload outruns curl.
+constexpr std::size_t kSendGather = 256 * 1024;
 
 } // namespace
 
@@ -17,6 +19,7 @@ SocketStream::SocketStream(const platform::net::TransferLimits& limits)
     : m_limits(limits)
     , m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.transferTimeoutMs))
 {
+    m_pending.reserve(kSendGather + 2048);
 }
 
 bool SocketStream::connect(const std::string& hostName, int port)

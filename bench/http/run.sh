@@ -12,5 +12,5 @@ import json, sys
 runs = {b["name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"}
 ours, curl = runs["uploadMultipart"]["bytes_per_second"], runs["curlForm"]["bytes_per_second"]
 ratio = ours / curl
-print(f"multipart upload 8MB vs curl -F: {ratio:.2f}x throughput (goal >= 0.9) {'PASS' if ratio >= 0.9 else 'MISS'}")
+print(f"multipart upload 8MB vs curl -F: {ratio:.2f}x throughput (goal >= 1.0) {'PASS' if ratio >= 1.0 else 'MISS'}")
 PY
