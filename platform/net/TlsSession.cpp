@@ -62,16 +62,8 @@ bool TlsSession::start(const std::string& hostName, const std::string& trustedFi
         m_why = "the trusted certificates cannot be read: " + lastLibraryError(trustedFile.c_str());
         return false;
     }
-    state.session.reset(SSL_new(state.context.get()));
-    state.incoming = BIO_new(BIO_s_mem());
-    state.outgoing = BIO_new(BIO_s_mem());
-    if (!state.session || !state.incoming || !state.outgoing) {
-        BIO_free(state.incoming);
-        BIO_free(state.outgoing);
-        m_why = lastLibraryError("out of memory");
+    if (!makeSession())
         return false;
-    }
-    SSL_set_bio(state.session.get(), state.incoming, state.outgoing);
     X509_VERIFY_PARAM* checks = SSL_get0_param(state.session.get());
     const bool named = isDottedIpv4(hostName) ? X509_VERIFY_PARAM_set1_ip_asc(checks, hostName.c_str()) == 1
                                               : (SSL_set_tlsext_host_name(state.session.get(), hostName.c_str()) == 1
@@ -81,14 +73,55 @@ bool TlsSession::start(const std::string& hostName, const std::string& trustedFi
         return false;
     }
     SSL_set_connect_state(state.session.get());
-    auto handshake = [](State& s, void*, int) { return SSL_do_handshake(s.session.get()); };
-    if (drive(handshake, nullptr, 0) <= 0) {
+    if (!handshake()) {
         const long verdict = SSL_get_verify_result(state.session.get());
-        m_why = verdict != X509_V_OK ? std::string("the peer's certificate is not trusted: ") + X509_verify_cert_error_string(verdict)
-                                     : "the TLS handshake failed: " + lastLibraryError("the peer ended it");
+        if (verdict != X509_V_OK)
+            m_why = std::string("the peer's certificate is not trusted: ") + X509_verify_cert_error_string(verdict);
         return false;
     }
     return true;
+}
+
+bool TlsSession::accept(const std::string& certificateFile, const std::string& keyFile)
+{
+    ERR_clear_error();
+    State& state = *m_state;
+    state.context.reset(SSL_CTX_new(TLS_server_method()));
+    if (!state.context || SSL_CTX_use_certificate_chain_file(state.context.get(), certificateFile.c_str()) != 1
+        || SSL_CTX_use_PrivateKey_file(state.context.get(), keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        m_why = "the certificate or key cannot be used: " + lastLibraryError(certificateFile.c_str());
+        return false;
+    }
+    if (!makeSession())
+        return false;
+    SSL_set_accept_state(state.session.get());
+    return handshake();
+}
+
+bool TlsSession::makeSession()
+{
+    State& state = *m_state;
+    state.session.reset(SSL_new(state.context.get()));
+    state.incoming = BIO_new(BIO_s_mem());
+    state.outgoing = BIO_new(BIO_s_mem());
+    if (!state.session || !state.incoming || !state.outgoing) {
+        BIO_free(state.incoming);
+        BIO_free(state.outgoing);
+        state.session.reset();
+        m_why = lastLibraryError("out of memory");
+        return false;
+    }
+    SSL_set_bio(state.session.get(), state.incoming, state.outgoing);
+    return true;
+}
+
+bool TlsSession::handshake()
+{
+    auto step = [](State& s, void*, int) { return SSL_do_handshake(s.session.get()); };
+    if (drive(step, nullptr, 0) > 0)
+        return true;
+    m_why = "the TLS handshake failed: " + lastLibraryError("the peer ended it");
+    return false;
 }
 
 int TlsSession::drive(int (*step)(State&, void*, int), void* data, int size)

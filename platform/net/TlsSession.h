@@ -25,6 +25,10 @@ public:
     // address). False, with why(), when any of it fails.
     bool start(const std::string& hostName, const std::string& trustedFile);
 
+    // The peer's side, for loopback test and benchmark servers: handshakes as the server with the
+    // PEM certificate chain and key given. False, with why(), when that fails.
+    bool accept(const std::string& certificateFile, const std::string& keyFile);
+
     // Sends all of `bytes` encrypted; false on any failure.
     bool sendBytes(std::span<const std::uint8_t> bytes);
 
@@ -37,6 +41,9 @@ public:
 
 private:
     struct State;
+    // Creates the session over memory buffers on the context already made; false, with why(), when that fails.
+    bool makeSession();
+    bool handshake();
     // Runs one TLS step until it completes, moving records between the socket and the session.
     int drive(int (*step)(State&, void*, int), void* data, int size);
     bool sendPending();
