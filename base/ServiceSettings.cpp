@@ -1,11 +1,11 @@
 #include "base/ServiceSettings.h"
 
 #include "base/IniText.h"
-
-#include "platform/files/ProgramDirectory.h"
+#include "base/ProgramFolder.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -78,6 +78,7 @@ constexpr Default kDefaults[] = {
     {"http_connect_timeout_ms", "10000"},
     {"http_transfer_timeout_ms", "60000"},
     {"http_stall_timeout_ms", "30000"},
+    {"tls_ca_file", ""},
 };
 
 const std::map<std::string, std::string>& servicesIni()
@@ -85,7 +86,7 @@ const std::map<std::string, std::string>& servicesIni()
     static std::map<std::string, std::string> values;
     static std::once_flag loaded;
     std::call_once(loaded, [] {
-        std::ifstream file(platform::programDirectory() + "/services.ini", std::ios::binary);
+        std::ifstream file(programFolder() + "/services.ini", std::ios::binary);
         if (!file)
             return;
         std::ostringstream text;
@@ -114,6 +115,25 @@ std::string builtInServiceSetting(std::string_view key)
 {
     auto found = std::find_if(std::begin(kDefaults), std::end(kDefaults), [&](const Default& d) { return d.key == key; });
     return found == std::end(kDefaults) ? std::string() : std::string(found->value);
+}
+
+std::optional<std::int64_t> parseNumberSetting(std::string_view text, NumberRange range)
+{
+    // from_chars takes a leading "-"; settings are counts and durations, never negative in writing.
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range || value > static_cast<std::uint64_t>(range.highest))
+        return range.highest;
+    return std::max(static_cast<std::int64_t>(value), range.lowest);
+}
+
+std::int64_t numberSetting(std::string_view key, NumberRange range, std::int64_t fallback)
+{
+    return parseNumberSetting(serviceSetting(key), range).value_or(fallback);
 }
 
 std::string serviceSetting(std::string_view key)

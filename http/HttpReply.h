@@ -9,6 +9,9 @@ struct HttpReply {
     base::ByteSet body;
     // The same answer as GBK text.
     base::Text text;
+    // Why the call was refused before anything was sent (GBK); empty when it was sent. Travels with the
+    // reply so a caller never reads another call's reason.
+    base::Text error {};
 
     // True for the reply of a refused or failed call: no bytes and no text.
     bool empty() const { return body.empty() && text.empty(); }

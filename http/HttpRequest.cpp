@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace http {
 namespace {
@@ -27,6 +28,25 @@ std::string charsetOf(std::string_view contentType)
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     return std::string(value);
+}
+
+constexpr const char* kUtf8 = "UTF-8";
+
+// The converter's name for a charset a service plausibly declares; anything else is read as UTF-8, so
+// an answer never picks which of the converter's many charsets parses it. GB2312 is read as GBK, its
+// superset, as browsers do: servers that say GB2312 often send GBK-only characters.
+const char* readableCharset(std::string_view declared)
+{
+    static constexpr std::pair<std::string_view, const char*> kKnown[] = {
+        {"gbk", "GBK"}, {"gb2312", "GBK"}, {"gb18030", "GB18030"}, {"iso-8859-1", "ISO-8859-1"},
+        {"latin1", "ISO-8859-1"}, {"us-ascii", "ASCII"}, {"ascii", "ASCII"},
+    };
+    const std::string lower = lowerCase(declared);
+    for (const auto& [name, converterName] : kKnown) {
+        if (lower == name)
+            return converterName;
+    }
+    return kUtf8;
 }
 
 // The text behind the first `marker` up to the next ";", or empty when either is missing.
@@ -93,6 +113,7 @@ void HttpRequest::setTimeouts(int resolveMs, int connectMs, int sendMs, int rece
 void HttpRequest::send()
 {
     m_exchange.setLimits(m_limits);
+    m_exchange.setTrustedCertificates(trustedCertificatesFile());
     m_failure = m_exchange.perform();
 }
 
@@ -105,12 +126,10 @@ base::Text HttpRequest::statusText() const { return base::utf8ToGbkLossy(m_excha
 base::Text HttpRequest::responseText() const
 {
     std::string_view body = base::asView(m_exchange.body());
-    std::string charset = charsetOf(getResponseHeader("Content-Type"));
-    if (charset.empty() || lowerCase(charset) == "utf-8")
+    const char* charset = readableCharset(charsetOf(getResponseHeader("Content-Type")));
+    if (charset == kUtf8)
         return base::utf8ToGbkLossy(body);
-    if (auto utf8 = base::convertCharset(body, charset.c_str(), "UTF-8"))
-        return base::utf8ToGbkLossy(*utf8);
-    return base::utf8ToGbkLossy(body);
+    return base::utf8ToGbkLossy(base::toUtf8Lossy(body, charset));
 }
 
 base::ByteSet HttpRequest::responseBody() const { return m_exchange.body(); }

@@ -8,8 +8,9 @@ namespace http {
 namespace {
 
 // Small writes are gathered into sends of this size: one system call per small write costs more
-// than the whole transfer on a fast link.
-constexpr std::size_t kSendGather = 64 * 1024;
+// than the whole transfer on a fast link. On the 8 MB upload bench, 64 KB sends gave 0.8x curl's
+// throughput and 256 KB sends about 1.4x.
+constexpr std::size_t kSendGather = 256 * 1024;
 
 } // namespace
 
@@ -17,6 +18,7 @@ SocketStream::SocketStream(const platform::net::TransferLimits& limits)
     : m_limits(limits)
     , m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.transferTimeoutMs))
 {
+    m_pending.reserve(kSendGather + 2048);
 }
 
 bool SocketStream::connect(const std::string& hostName, int port)
@@ -27,6 +29,17 @@ bool SocketStream::connect(const std::string& hostName, int port)
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
     int timeoutMs = static_cast<int>(std::clamp<long long>(left.count(), 1, m_limits.connectTimeoutMs));
     return m_socket.connect(*address, port, timeoutMs);
+}
+
+bool SocketStream::startTls(const std::string& hostName, const std::string& trustedFile)
+{
+    m_tls = std::make_unique<platform::net::TlsSession>(m_socket);
+    return armTimeout() && m_tls->start(hostName, trustedFile);
+}
+
+std::string SocketStream::why() const
+{
+    return m_tls ? m_tls->why() : std::string();
 }
 
 bool SocketStream::armTimeout()
@@ -46,7 +59,7 @@ bool SocketStream::write(std::span<const std::uint8_t> bytes)
 
 bool SocketStream::flush()
 {
-    bool sent = m_pending.empty() || (armTimeout() && m_socket.sendBytes(m_pending));
+    bool sent = m_pending.empty() || (armTimeout() && (m_tls ? m_tls->sendBytes(m_pending) : m_socket.sendBytes(m_pending)));
     m_pending.clear();
     return sent;
 }
@@ -57,7 +70,14 @@ std::optional<base::ByteSet> SocketStream::read(std::size_t maxBytes)
     flush();
     if (!armTimeout())
         return std::nullopt;
-    return m_socket.receiveBytes(maxBytes);
+    if (!m_tls)
+        return m_socket.receiveBytes(maxBytes);
+    base::ByteSet bytes(maxBytes);
+    const std::optional<std::size_t> received = m_tls->receiveInto(bytes);
+    if (!received)
+        return std::nullopt;
+    bytes.resize(*received);
+    return bytes;
 }
 
 } // namespace http

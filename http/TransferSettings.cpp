@@ -2,26 +2,16 @@
 
 #include "base/ServiceSettings.h"
 
-#include <algorithm>
-#include <charconv>
-#include <string>
-
 namespace http {
 namespace {
 
-constexpr long kLongestMs = 10 * 60 * 1000;
+constexpr base::NumberRange kMilliseconds {1, 10 * 60 * 1000};
 
+// The setting, or its built-in value when the setting cannot be read.
 long boundedMilliseconds(const char* key)
 {
-    auto read = [](const std::string& text) -> long {
-        long value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : 0;
-    };
-    long value = read(base::serviceSetting(key));
-    if (value == 0)
-        value = read(base::builtInServiceSetting(key));
-    return std::clamp(value, 1L, kLongestMs);
+    const std::int64_t builtIn = base::parseNumberSetting(base::builtInServiceSetting(key), kMilliseconds).value_or(kMilliseconds.highest);
+    return static_cast<long>(base::numberSetting(key, kMilliseconds, builtIn));
 }
 
 } // namespace
@@ -32,6 +22,11 @@ platform::net::TransferLimits transferLimitsFromSettings()
     limits.connectTimeoutMs = boundedMilliseconds("http_connect_timeout_ms");
     limits.transferTimeoutMs = boundedMilliseconds("http_transfer_timeout_ms");
     return limits;
+}
+
+std::string trustedCertificatesFile()
+{
+    return base::serviceSetting("tls_ca_file");
 }
 
 } // namespace http

@@ -1,5 +1,7 @@
 #include "http/UploadAddress.h"
 
+#include "http/HeaderText.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -12,15 +14,22 @@ std::optional<UploadAddress> uploadAddress(const base::Text& url, const base::Te
     bool writable = std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
     if (!writable)
         return std::nullopt;
-    size_t slashes = url.find("//");
+    UploadAddress address;
+    const size_t slashes = url.find("//");
     if (slashes == base::Text::npos)
         return std::nullopt;
-    size_t hostStart = slashes + 2;
+    const std::string scheme = lowerCase(std::string_view(url).substr(0, slashes + 2));
+    if (scheme == "https://") {
+        address.secure = true;
+        address.port = 443;
+    } else if (scheme != "http://") {
+        return std::nullopt;
+    }
+    size_t hostStart = scheme.size();
     size_t hostEnd = url.find('/', hostStart);
     if (hostEnd == base::Text::npos || hostEnd == hostStart)
         return std::nullopt;
 
-    UploadAddress address;
     address.host = url.substr(hostStart, hostEnd - hostStart);
     size_t colon = address.host.rfind(':');
     address.hostName = address.host.substr(0, colon);
@@ -34,8 +43,9 @@ std::optional<UploadAddress> uploadAddress(const base::Text& url, const base::Te
     if (address.hostName.empty())
         return std::nullopt;
 
-    size_t base = apiBase.empty() ? base::Text::npos : url.find(apiBase);
-    address.target = base == base::Text::npos ? url : url.substr(0, base) + "/" + url.substr(base + apiBase.size());
+    const base::Text root = apiBase.empty() ? url.substr(0, hostEnd + 1) : apiBase;
+    size_t base = url.find(root);
+    address.target = base == base::Text::npos ? url : url.substr(0, base) + "/" + url.substr(base + root.size());
     return address;
 }
 

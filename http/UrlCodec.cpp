@@ -1,6 +1,7 @@
 #include "http/UrlCodec.h"
 
 #include "base/Encoding.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -52,17 +53,6 @@ int sequenceLength(unsigned char lead)
     return 0;
 }
 
-// Rejects overlong forms, surrogates and code points past U+10FFFF, as a strict UTF-8 reader must.
-bool isValidSequence(const unsigned char* bytes, int length)
-{
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t codePoint = bytes[0] & kLeadMask[length];
-    for (int i = 1; i < length; ++i)
-        codePoint = (codePoint << 6) | (bytes[i] & 0x3F);
-    return codePoint >= kSmallest[length] && codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
-
 // Decodes the escapes of UTF-8 text: literal bytes stay, an escaped sequence must be a complete,
 // valid UTF-8 character written entirely in escapes. Nothing on any fault.
 std::optional<std::string> decodeEscapes(std::string_view text)
@@ -92,25 +82,10 @@ std::optional<std::string> decodeEscapes(std::string_view text)
                 return std::nullopt;
             sequence[i] = *next;
         }
-        if (!isValidSequence(sequence, length))
+        if (base::utf8CharacterLength(std::string_view(reinterpret_cast<const char*>(sequence), static_cast<size_t>(length))) != static_cast<size_t>(length))
             return std::nullopt;
         out.append(reinterpret_cast<const char*>(sequence), static_cast<size_t>(length));
         at += 3 * static_cast<size_t>(length);
-    }
-    return out;
-}
-
-// Valid UTF-8 to GBK, one "?" for each character GBK has no code for.
-base::Text toGbkMarkingGaps(std::string_view utf8)
-{
-    if (auto whole = base::utf8ToGbk(utf8))
-        return *whole;
-    base::Text out;
-    for (size_t at = 0; at < utf8.size();) {
-        size_t length = std::max<size_t>(1, static_cast<size_t>(sequenceLength(static_cast<unsigned char>(utf8[at]))));
-        auto character = base::utf8ToGbk(utf8.substr(at, length));
-        out += character ? *character : "?";
-        at += length;
     }
     return out;
 }
@@ -149,7 +124,7 @@ base::Text urlDecode(const base::Text& text)
     auto decoded = decodeEscapes(utf8 ? *utf8 : base::gbkToUtf8Lossy(text));
     if (!decoded)
         return {};
-    return isAscii(*decoded) ? *decoded : toGbkMarkingGaps(*decoded);
+    return isAscii(*decoded) ? *decoded : base::utf8ToGbkLossy(*decoded);
 }
 
 } // namespace http

@@ -1,5 +1,7 @@
 #include "microblog/ArgumentRules.h"
 
+#include "http/UrlCodec.h"
+
 #include <algorithm>
 
 namespace microblog {
@@ -150,7 +152,7 @@ base::Text operationPath(const OperationSpec& operation, const Arguments& argume
         const base::Text placeholder = "{" + argumentSpec.name + "}";
         const std::size_t at = path.find(placeholder);
         if (at != base::Text::npos)
-            path.replace(at, placeholder.size(), textArgument(arguments, argumentSpec.name));
+            path.replace(at, placeholder.size(), http::urlEncode(textArgument(arguments, argumentSpec.name)));
     }
     return operation.appendFormat ? path + format : path;
 }

@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/ServiceSettings.h"
+#include "platform/desktop/BrowserLauncher.h"
 
 #include <cstdio>
 #include <mutex>
@@ -14,10 +15,16 @@ void alertToStandardError(const base::Text& caption, const base::Text& message)
     std::fprintf(stderr, "%s: %s\n", base::gbkToUtf8Lossy(caption).c_str(), base::gbkToUtf8Lossy(message).c_str());
 }
 
+// The outcome is not looked at: the page either shows or the user sees nothing happen.
+void openInDefaultBrowser(const base::Text& address)
+{
+    platform::desktop::openInBrowser(base::gbkToUtf8Lossy(address));
+}
+
 struct HookTable {
     std::mutex mutex;
     AlertHook alert = alertToStandardError;
-    OpenAddressHook openAddress = [](const base::Text&) {};
+    OpenAddressHook openAddress = openInDefaultBrowser;
 };
 
 HookTable& hooks()
@@ -37,7 +44,7 @@ void setAlertHook(AlertHook hook)
 void setOpenAddressHook(OpenAddressHook hook)
 {
     std::lock_guard lock(hooks().mutex);
-    hooks().openAddress = hook ? std::move(hook) : OpenAddressHook([](const base::Text&) {});
+    hooks().openAddress = hook ? std::move(hook) : OpenAddressHook(openInDefaultBrowser);
 }
 
 void showAlert(const base::Text& message)

@@ -21,7 +21,7 @@ using OpenAddressHook = std::function<void(const base::Text& address)>;
 void setAlertHook(AlertHook hook);
 
 // Replaces the open-address hook for every client; an empty hook restores the default, which opens
-// nothing (the library itself has no platform).
+// the address in the default browser through the platform.
 void setOpenAddressHook(OpenAddressHook hook);
 
 // Shows `message` (GBK) through the alert hook under the caption "Quilldesk - " + the vendor_site setting.

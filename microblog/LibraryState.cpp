@@ -5,17 +5,19 @@
 namespace microblog {
 namespace {
 
-struct SharedTexts {
+struct SharedNames {
     std::mutex mutex;
-    base::Text fileParamNames;
-    base::Text lastError;
+    base::Text fileParamNames {"pic,file,image"};
 };
 
-SharedTexts& shared()
+SharedNames& shared()
 {
-    static SharedTexts texts;
-    return texts;
+    static SharedNames names;
+    return names;
 }
+
+// Per thread: the sign-in worker and the polling timer share one client, and each must read its own reason.
+thread_local base::Text t_lastError;
 
 } // namespace
 
@@ -51,14 +53,12 @@ bool isFileParam(const base::Text& name)
 
 base::Text lastError()
 {
-    std::lock_guard lock(shared().mutex);
-    return shared().lastError;
+    return t_lastError;
 }
 
 void setLastError(const base::Text& message)
 {
-    std::lock_guard lock(shared().mutex);
-    shared().lastError = message;
+    t_lastError = message;
 }
 
 } // namespace microblog

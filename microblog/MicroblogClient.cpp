@@ -2,17 +2,19 @@
 
 #include "base/GbkLiteral.h"
 #include "base/ServiceSettings.h"
+#include "http/UrlCodec.h"
 #include "microblog/ArgumentRules.h"
 #include "microblog/Catalogue.h"
 #include "microblog/Hooks.h"
 #include "microblog/LibraryState.h"
+#include "microblog/ServiceAnswers.h"
 
 namespace microblog {
 
 MicroblogClient::MicroblogClient(const http::HttpClient& transport, base::Text apiBase)
     : m_transport(transport)
     , m_apiBase(std::move(apiBase))
-    , m_signer(transport)
+    , m_signer(transport, m_apiBase)
 {
 }
 
@@ -24,6 +26,7 @@ MicroblogClient::MicroblogClient(const http::HttpClient& transport)
 bool MicroblogClient::create(const base::Text& appKey, const base::Text& appSecret)
 {
     std::lock_guard lock(m_mutex);
+    setLastError({});
     if (m_state > kNotCreated) {
         showAlert("您已创建新浪微博类，请注销创建再重新创建"_gbk);
         return false;
@@ -81,17 +84,28 @@ base::Text MicroblogClient::authoriseUrl() const
 bool MicroblogClient::restoreSession(const base::Text& token, const base::Text& tokenSecret)
 {
     std::lock_guard lock(m_mutex);
+    setLastError({});
     if (m_state == kNotCreated) {
         setLastError("您未创建SDK"_gbk);
         return false;
     }
+    const int stateBefore = m_state;
+    base::Text tokenBefore, secretBefore;
+    m_signer.tokenPair(tokenBefore, secretBefore);
     m_state = kAuthorised;
     m_signer.setToken(token, tokenSecret);
     Arguments none;
     const http::HttpReply answer = invokeLocked(*findOperation("accountVerifyCredentials"), none);
-    // Any answer at all proves the pair reached the service; only silence sends the session back.
+    // Silence: the pair may be fine and the network not; it stays for the next try.
     if (answer.body.empty()) {
         m_state = kCreated;
+        return false;
+    }
+    // Only the account record proves the pair: an error document means the service refused it.
+    if (!holdsAccountRecord(answer.body, m_format)) {
+        m_state = stateBefore;
+        m_signer.replaceToken(tokenBefore, secretBefore);
+        setLastError(unusableAnswerReason());
         return false;
     }
     return true;
@@ -114,6 +128,7 @@ void MicroblogClient::resetLocked()
 bool MicroblogClient::requireAuthorised()
 {
     std::lock_guard lock(m_mutex);
+    setLastError({});
     return requireAuthorisedLocked();
 }
 
@@ -143,6 +158,14 @@ bool MicroblogClient::deliveryAllowedLocked(Delivery delivery)
     return requireAuthorisedLocked();
 }
 
+http::HttpReply MicroblogClient::refusal(const base::Text& reason) const
+{
+    setLastError(reason);
+    http::HttpReply reply = m_emptyReply;
+    reply.error = reason;
+    return reply;
+}
+
 OAuthSigner& MicroblogClient::signer()
 {
     return m_signer;
@@ -159,6 +182,7 @@ http::HttpReply MicroblogClient::call(std::string_view operation, Arguments& arg
     if (!operationSpec)
         return m_emptyReply;
     std::lock_guard lock(m_mutex);
+    setLastError({});
     return invokeLocked(*operationSpec, arguments);
 }
 
@@ -169,29 +193,25 @@ http::HttpReply MicroblogClient::call(std::string_view operation, Arguments&& ar
 
 http::HttpReply MicroblogClient::invokeLocked(const OperationSpec& operation, Arguments& arguments)
 {
-    if (const auto message = failedCheck(operation, arguments, true)) {
-        setLastError(*message);
-        return m_emptyReply;
-    }
+    if (const auto message = failedCheck(operation, arguments, true))
+        return refusal(*message);
     if (!deliveryAllowedLocked(operation.delivery))
-        return m_emptyReply;
+        return refusal(lastError());
     adjustArguments(operation, arguments);
-    if (const auto message = failedCheck(operation, arguments, false)) {
-        setLastError(*message);
-        return m_emptyReply;
-    }
+    if (const auto message = failedCheck(operation, arguments, false))
+        return refusal(*message);
     const base::Text address = apiAddress(operationPath(operation, arguments, m_format));
     const base::Text key = m_signer.consumerPart(0);
     switch (operation.delivery) {
     case Delivery::HelpTest:
         return m_transport.request(address, {}, {});
     case Delivery::Emotions: {
-        // Unsigned: the values go into the address as they are.
+        // Unsigned; encoded so that a "&" or "#" in a value cannot add a parameter or cut the address.
         base::Text query = "?source=" + key;
         for (const char* name : {"type", "language"}) {
             const base::Text value = textArgument(arguments, name);
             if (!value.empty())
-                query += base::Text("&") + name + "=" + value;
+                query += base::Text("&") + name + "=" + http::urlEncode(value);
         }
         return m_transport.request(address + query, {}, {});
     }
@@ -205,7 +225,10 @@ http::HttpReply MicroblogClient::invokeLocked(const OperationSpec& operation, Ar
     const bool upload = operation.delivery == Delivery::Upload;
     ParameterList entries = buildEntries(operation, arguments, upload);
     base::Text method = operation.verb == Verb::Post ? "POST" : operation.verb == Verb::Delete ? "DELETE" : "";
-    return m_signer.request(address, RequestMode::Api, method, entries, upload);
+    http::HttpReply reply = m_signer.request(address, RequestMode::Api, method, entries, upload);
+    if (!reply.error.empty())
+        setLastError(reply.error);
+    return reply;
 }
 
 } // namespace microblog

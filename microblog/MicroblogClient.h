@@ -54,8 +54,9 @@ public:
     base::Text authoriseUrl() const;
 
     // Resumes a session from a stored token pair: Authorised when the service answers the credential
-    // check with any non-empty body, else back to Created (the pair stays stored). NotCreated refuses
-    // with "您未创建SDK".
+    // check with an account record holding an id. No answer at all: back to Created (the pair stays
+    // stored). Any other answer (an error document): state and pair as they were,
+    // lastError() "服务应答无效". NotCreated refuses with "您未创建SDK".
     bool restoreSession(const base::Text& token, const base::Text& tokenSecret);
 
     // Back to NotCreated: credentials and token pair emptied, format "xml", no authorisation address.
@@ -63,13 +64,17 @@ public:
 
     // Fetches a request token and returns the authorisation page address (opened in the browser unless
     // `noBrowser`); moves to Pending. In Pending without `renew` returns the stored address unsent.
-    // Refusals give an empty text and set lastError().
+    // Refusals give an empty text and set lastError(); an answer without both token values is one
+    // ("服务应答无效"), leaving state and pair as they were.
     base::Text requestAuthorisation(int noBrowser = 0, int renew = 0);
 
     // Exchanges the user's verifier (spaces deleted) for the access token pair; moves Pending to
-    // Authorised. Refusals give false and set lastError().
+    // Authorised. Refusals give false and set lastError(); an answer without both token values is one
+    // ("服务应答无效"), leaving Pending and the request pair as they were.
     bool completeAuthorisation(const base::Text& verifier);
 
+    // Every operation first empties the calling thread's lastError(); a refusal sets it. The API
+    // operations also carry the reason in the reply's `error`.
     // The API operations. Each one, unless said otherwise, needs an authorised session (else lastError()
     // "您未创建SDK" or "您未授权"), refuses bad arguments with the message of its check in lastError(),
     // sends a signed request and returns the answer unparsed; a refusal gives an empty reply and sends
@@ -102,11 +107,11 @@ public:
     http::HttpReply statusesUnread(int withNewStatus = 0, const base::Text& sinceId = {});
     // GET statuses/reset_count.: type; outside 1..4 refused with "错误的type范围".
     http::HttpReply statusesResetCount(int type);
-    // Unsigned GET emotions.<format>?source=<key>[&type=][&language=], values as they are; needs only a created session.
+    // Unsigned GET emotions.<format>?source=<key>[&type=][&language=], values percent-encoded; needs only a created session.
     http::HttpReply emotions(const base::Text& type = {}, const base::Text& language = {});
     // GET statuses/show/<id>.: no entries.
     http::HttpReply statusesShow(const base::Text& id);
-    // Opens <API base><userId>/statuses/<statusId>?source=<key> in the browser when authorised.
+    // Opens <API base><userId>/statuses/<statusId>?source=<key> in the browser when authorised (ids percent-encoded).
     void openStatusPage(const base::Text& userId, const base::Text& statusId);
     // POST statuses/update.: status over 240 bytes, annotations over 512 bytes, lat without long or long without lat are refused.
     http::HttpReply statusesUpdate(const base::Text& status, const base::Text& inReplyToStatusId = {}, const base::Text& lat = {}, const base::Text& longitude = {}, const base::Text& annotations = {});
@@ -257,6 +262,8 @@ private:
     bool requireAuthorisedLocked();
     bool deliveryAllowedLocked(Delivery delivery);
     http::HttpReply invokeLocked(const OperationSpec& operation, Arguments& arguments);
+    // An empty reply carrying `reason`, which also becomes the calling thread's lastError().
+    http::HttpReply refusal(const base::Text& reason) const;
     base::Text apiAddress(const base::Text& path) const;
 
     mutable std::mutex m_mutex;

@@ -1,25 +1,13 @@
 #include "microblog/MicroblogClient.h"
 
 #include "base/GbkLiteral.h"
+#include "http/UrlCodec.h"
 #include "microblog/Hooks.h"
 #include "microblog/LibraryState.h"
+#include "microblog/ServiceAnswers.h"
 
 namespace microblog {
 namespace {
-
-// The text of `answer` between `start` and the following `end`; empty when either is missing. An empty
-// `end` runs to the end of the answer.
-base::Text between(const base::Text& answer, std::string_view start, std::string_view end)
-{
-    const std::size_t from = answer.find(start);
-    if (from == base::Text::npos)
-        return {};
-    const std::size_t valueStart = from + start.size();
-    if (end.empty())
-        return answer.substr(valueStart);
-    const std::size_t to = answer.find(end, valueStart);
-    return to == base::Text::npos ? base::Text() : answer.substr(valueStart, to - valueStart);
-}
 
 // Error answers and blank answers (every transport failure and signer refusal gives one) end the flow.
 bool tokenAnswerUsable(const base::Text& answer)
@@ -40,6 +28,7 @@ bool tokenAnswerUsable(const base::Text& answer)
 base::Text MicroblogClient::requestAuthorisation(int noBrowser, int renew)
 {
     std::lock_guard lock(m_mutex);
+    setLastError({});
     if (m_state == kNotCreated) {
         setLastError("您未创建SDK"_gbk);
         return {};
@@ -55,8 +44,15 @@ base::Text MicroblogClient::requestAuthorisation(int noBrowser, int renew)
     const base::Text answer = m_signer.request(apiAddress("oauth/request_token"), RequestMode::RequestToken, method, none).text;
     if (!tokenAnswerUsable(answer))
         return {};
-    m_signer.setToken(between(answer, "oauth_token=", "&oauth_token_secret="), between(answer, "&oauth_token_secret=", ""));
-    m_authoriseUrl = apiAddress("oauth/authorize?oauth_token=") + m_signer.tokenPart(0) + "&oauth_callback=oob";
+    // An answer without both token values (an HTML error page, say) would send the user to a page
+    // for no token or a stale one.
+    const std::optional<TokenAnswer> requestToken = readRequestTokenAnswer(answer);
+    if (!requestToken) {
+        setLastError(unusableAnswerReason());
+        return {};
+    }
+    m_signer.setToken(requestToken->token, requestToken->secret);
+    m_authoriseUrl = apiAddress("oauth/authorize?oauth_token=") + http::urlEncode(requestToken->token) + "&oauth_callback=oob";
     if (noBrowser == 0)
         openAddress(m_authoriseUrl);
     m_state = kPending;
@@ -66,6 +62,7 @@ base::Text MicroblogClient::requestAuthorisation(int noBrowser, int renew)
 bool MicroblogClient::completeAuthorisation(const base::Text& verifier)
 {
     std::lock_guard lock(m_mutex);
+    setLastError({});
     if (m_state != kPending) {
         setLastError(m_state == kNotCreated ? "您未创建SDK"_gbk : m_state == kCreated ? "您未获取授权"_gbk : "您已授权"_gbk);
         return false;
@@ -75,7 +72,13 @@ bool MicroblogClient::completeAuthorisation(const base::Text& verifier)
     const base::Text answer = m_signer.request(apiAddress("oauth/access_token"), RequestMode::AccessToken, method, verifierEntry).text;
     if (!tokenAnswerUsable(answer))
         return false;
-    m_signer.setToken(between(answer, "oauth_token=", "&oauth_token_secret="), between(answer, "&oauth_token_secret=", "&user_id="));
+    // Only an answer with both values is an access token; anything else keeps the request pair and Pending.
+    const std::optional<TokenAnswer> accessToken = readAccessTokenAnswer(answer);
+    if (!accessToken) {
+        setLastError(unusableAnswerReason());
+        return false;
+    }
+    m_signer.setToken(accessToken->token, accessToken->secret);
     m_state = kAuthorised;
     return true;
 }

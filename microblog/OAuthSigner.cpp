@@ -42,8 +42,9 @@ base::Text encodedPairs(std::initializer_list<std::pair<const char*, const base:
 
 } // namespace
 
-OAuthSigner::OAuthSigner(const http::HttpClient& transport)
+OAuthSigner::OAuthSigner(const http::HttpClient& transport, base::Text apiBase)
     : m_transport(transport)
+    , m_apiBase(std::move(apiBase))
     , m_clock(systemUnixTime)
     , m_random(systemRandom)
 {
@@ -52,7 +53,6 @@ OAuthSigner::OAuthSigner(const http::HttpClient& transport)
 
 base::Text OAuthSigner::init()
 {
-    setFileParamNames("pic,file,image");
     m_version = "1.0a";
     return m_version;
 }
@@ -87,6 +87,12 @@ base::Text OAuthSigner::setVersion(const base::Text& version)
 {
     m_version = version;
     return m_version;
+}
+
+void OAuthSigner::replaceToken(const base::Text& token, const base::Text& secret)
+{
+    m_token = token;
+    m_tokenSecret = secret;
 }
 
 void OAuthSigner::tokenPair(base::Text& token, base::Text& tokenSecret) const
@@ -173,18 +179,23 @@ base::Text OAuthSigner::baseString(const base::Text& url, const base::Text& nonc
         pairs = encodedPairs({{"oauth_consumer_key", &m_consumerKey}, {"oauth_nonce", &nonce},
             {"oauth_signature_method", &signatureMethod}, {"oauth_timestamp", &timestamp}, {"oauth_version", &m_version}});
         break;
-    case RequestMode::AccessToken:
+    case RequestMode::AccessToken: {
         if (params.size() != 1 || params.front().empty())
             return {};
+        // The address carries both values encoded once, so the base string holds them encoded twice.
+        const base::Text token = http::urlEncode(http::urlEncode(m_token));
+        const base::Text verifier = http::urlEncode(http::urlEncode(params.front()));
         pairs = encodedPairs({{"oauth_consumer_key", &m_consumerKey}, {"oauth_nonce", &nonce},
-            {"oauth_signature_method", &signatureMethod}, {"oauth_timestamp", &timestamp}, {"oauth_token", &m_token},
-            {"oauth_verifier", &params.front()}, {"oauth_version", &m_version}});
+            {"oauth_signature_method", &signatureMethod}, {"oauth_timestamp", &timestamp}, {"oauth_token", &token},
+            {"oauth_verifier", &verifier}, {"oauth_version", &m_version}});
         break;
+    }
     case RequestMode::Api:
         if (params.empty()) {
+            const base::Text token = http::urlEncode(http::urlEncode(m_token));
             pairs = encodedPairs({{"oauth_consumer_key", &m_consumerKey}, {"oauth_nonce", &nonce},
                 {"oauth_signature_method", &signatureMethod}, {"oauth_timestamp", &timestamp},
-                {"oauth_token", &m_token}, {"oauth_version", &m_version}});
+                {"oauth_token", &token}, {"oauth_version", &m_version}});
             break;
         }
         ParameterList signedEntries;
@@ -192,7 +203,7 @@ base::Text OAuthSigner::baseString(const base::Text& url, const base::Text& nonc
         addParam(signedEntries, "oauth_nonce=" + nonce, true, false);
         addParam(signedEntries, "oauth_signature_method=" + signatureMethod, true, false);
         addParam(signedEntries, "oauth_timestamp=" + timestamp, true, false);
-        addParam(signedEntries, "oauth_token=" + m_token, true, false);
+        addParam(signedEntries, "oauth_token=" + http::urlEncode(m_token), true, false);
         addParam(signedEntries, "oauth_version=" + m_version, true, false);
         for (const base::Text& entry : withoutFileParams(params)) {
             if (!entry.empty())
@@ -221,7 +232,7 @@ base::Text OAuthSigner::authorizationHeader(
 {
     return "OAuth oauth_consumer_key=\"" + m_consumerKey + "\",oauth_signature_method=\"" + kSignatureMethod
         + "\",oauth_timestamp=\"" + timestamp + "\",oauth_nonce=\"" + nonce + "\",oauth_version=\"" + m_version
-        + "\",oauth_token=\"" + m_token + "\",oauth_signature=\"" + signature + "\"";
+        + "\",oauth_token=\"" + http::urlEncode(m_token) + "\",oauth_signature=\"" + signature + "\"";
 }
 
 http::HttpReply OAuthSigner::request(
@@ -255,7 +266,7 @@ http::HttpReply OAuthSigner::request(
     case RequestMode::RequestToken:
         return m_transport.request(url + query, method, {});
     case RequestMode::AccessToken:
-        return m_transport.request(url + query + "&oauth_token=" + m_token + "&oauth_verifier=" + params.front(), method, {});
+        return m_transport.request(url + query + "&oauth_token=" + http::urlEncode(m_token) + "&oauth_verifier=" + http::urlEncode(params.front()), method, {});
     case RequestMode::Api:
         break;
     }
@@ -265,11 +276,11 @@ http::HttpReply OAuthSigner::request(
             if (!entry.empty())
                 fields.push_back(entryName(entry) + "=" + http::urlEncode(entryValue(entry)));
         }
-        const base::Text address = url + "?source=" + m_consumerKey + "&" + query.substr(1) + "&oauth_token=" + m_token;
-        return m_transport.uploadMultipart(address, fields, isFileParam);
+        const base::Text address = url + "?source=" + m_consumerKey + "&" + query.substr(1) + "&oauth_token=" + http::urlEncode(m_token);
+        return m_transport.uploadMultipart(address, fields, {m_apiBase, isFileParam});
     }
     if (params.empty())
-        return m_transport.request(url + query + "&oauth_token=" + m_token, method, {});
+        return m_transport.request(url + query + "&oauth_token=" + http::urlEncode(m_token), method, {});
     return m_transport.request(url + "?" + queryString(params), method, authorizationHeader(timestamp, nonce, signature));
 }
 

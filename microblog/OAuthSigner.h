@@ -25,10 +25,12 @@ public:
     // A fresh non-negative number for each nonce.
     using RandomSource = std::function<std::uint32_t()>;
 
-    // Sends through `transport`, which must outlive the signer. Runs init().
-    explicit OAuthSigner(const http::HttpClient& transport);
+    // Sends through `transport`, which must outlive the signer, to the service rooted at `apiBase`
+    // (uploads name their target relative to it). Runs init().
+    OAuthSigner(const http::HttpClient& transport, base::Text apiBase);
 
-    // Sets the library-wide file parameter names to "pic,file,image" and the version to "1.0a"; returns "1.0a".
+    // Sets the version to "1.0a" and returns it. The library-wide file parameter names are left alone:
+    // another client may rely on them.
     base::Text init();
 
     // Stores both when both are non-empty and returns true; otherwise changes nothing and returns false.
@@ -36,6 +38,10 @@ public:
 
     // The same rule for the user's token pair.
     bool setToken(const base::Text& token, const base::Text& secret);
+
+    // Sets the token pair exactly as given, empty values included: puts back a pair saved before a
+    // step that failed.
+    void replaceToken(const base::Text& token, const base::Text& secret);
 
     // Appends `name` to the file parameter names after a "," (or makes it the list when the list is
     // empty); an empty name empties the list. Returns the new list.
@@ -92,6 +98,7 @@ private:
     base::Text authorizationHeader(const base::Text& timestamp, const base::Text& nonce, const base::Text& signature) const;
 
     const http::HttpClient& m_transport;
+    base::Text m_apiBase;
     base::Text m_consumerKey;
     base::Text m_consumerSecret;
     base::Text m_token;

@@ -84,6 +84,7 @@ LResult ButtonProc(Window window, Message message, WParam wParam, LParam lParam)
         return 0;
     case ui::WM_NCDESTROY:
         ReleaseCache(window);
+        ReleaseOwnedImages(window);
         return CallPrevious(window, message, wParam, lParam);
     default:
         break;

@@ -29,6 +29,15 @@ void PaintEditFrame(Window edit);
 // Copies the cached background into `canvas` (the client area).
 void EraseFromCache(Window edit, const platform::ui::Canvas* canvas);
 
+// Makes `image`, which the window decoded itself for its picture slot `slot`, the window's own:
+// it is freed when the slot gets another image of the window's own or when the window goes away.
+// Images the application stores stay the application's.
+void AdoptImage(Window window, std::string_view slot, ImageHandle image);
+// Frees every image the window decoded for itself (when it goes away).
+void ReleaseOwnedImages(Window window);
+// Installed on a layered form: frees its own images when it goes away.
+LResult FormProc(Window window, Message message, WParam wParam, LParam lParam);
+
 // Replaces the control's cached background ("PngControl_CacheBitmap") with `pixels`.
 void ReplaceCache(Window control, platform::gfx::Surface pixels);
 // Forgets the cached background kept for a control (when it goes away).

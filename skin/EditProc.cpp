@@ -65,6 +65,7 @@ LResult EditProc(Window window, Message message, WParam wParam, LParam lParam)
         break;
     case ui::WM_NCDESTROY:
         ReleaseCache(window);
+        ReleaseOwnedImages(window);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Windows.h"
+#include "skin/ControlProcs.h"
 #include "skin/LayeredForm.h"
 #include "skin/PropertyNames.h"
 
@@ -55,6 +56,8 @@ bool recomposesAfter(Message message)
 
 LResult LayeredButtonProc(Window window, Message message, WParam wParam, LParam lParam)
 {
+    if (message == ui::WM_NCDESTROY)
+        ReleaseOwnedImages(window);
     if (const std::optional<int> state = nextButtonState(window, message, wParam)) {
         ui::setProperty(window, kDrawStateProperty, *state);
         ComposeForm(ui::getParent(window), ComposeMode::Present);
@@ -65,6 +68,8 @@ LResult LayeredButtonProc(Window window, Message message, WParam wParam, LParam 
 LResult LayeredEditProc(Window window, Message message, WParam wParam, LParam lParam)
 {
     LayeredFocus& focus = layeredFocus();
+    if (message == ui::WM_NCDESTROY)
+        ReleaseOwnedImages(window);
     if (message == ui::WM_SETFOCUS) {
         focus.caretVisible = false;
         focus.focusedForm = ui::getParent(window);

@@ -16,11 +16,14 @@ void storeIf(Window window, std::string_view property, std::optional<ImageHandle
         ui::setProperty(window, property, *image);
 }
 
-std::optional<ImageHandle> decodeIf(const std::optional<base::ByteSet>& bytes)
+// Decodes into the slot as the button's own picture.
+void decodeIf(Window window, std::string_view property, const std::optional<base::ByteSet>& bytes)
 {
     if (!bytes)
-        return std::nullopt;
-    return LoadImageFromBytes(*bytes);
+        return;
+    const ImageHandle image = LoadImageFromBytes(*bytes);
+    ui::setProperty(window, property, image);
+    AdoptImage(window, property, image);
 }
 
 } // namespace
@@ -58,7 +61,10 @@ void PngButton::SetImages(std::optional<ImageHandle> normal, std::optional<Image
 void PngButton::SetImageBytes(const std::optional<base::ByteSet>& normal, const std::optional<base::ByteSet>& over,
     const std::optional<base::ByteSet>& down, const std::optional<base::ByteSet>& disabled) const
 {
-    SetImages(decodeIf(normal), decodeIf(over), decodeIf(down), decodeIf(disabled));
+    decodeIf(m_window, kNormalImageProperty, normal);
+    decodeIf(m_window, kOverImageProperty, over);
+    decodeIf(m_window, kDownImageProperty, down);
+    decodeIf(m_window, kDisableImageProperty, disabled);
 }
 
 void PngButton::SetBackType(int type) const { SetProperty(kBackTypeProperty, type); }

@@ -18,7 +18,8 @@ public:
     // Stores the pictures given (others stay); nothing is repainted.
     void SetImages(std::optional<ImageHandle> normal = {}, std::optional<ImageHandle> over = {},
         std::optional<ImageHandle> down = {}, std::optional<ImageHandle> disabled = {}) const;
-    // The same from encoded picture bytes; bytes that do not decode store 0.
+    // The same from encoded picture bytes; bytes that do not decode store 0. The decoded pictures are
+    // the button's: freed when replaced by bytes again or when the button is destroyed.
     void SetImageBytes(const std::optional<base::ByteSet>& normal = {}, const std::optional<base::ByteSet>& over = {},
         const std::optional<base::ByteSet>& down = {}, const std::optional<base::ByteSet>& disabled = {}) const;
     // How the pictures are placed (BackType); no repaint.

@@ -79,7 +79,12 @@ void PngEdit::SetBackImage(ImageHandle image) const
     InvalidateInParent(m_window);
 }
 
-void PngEdit::SetBackImageBytes(const base::ByteSet& bytes) const { SetBackImage(LoadImageFromBytes(bytes)); }
+void PngEdit::SetBackImageBytes(const base::ByteSet& bytes) const
+{
+    const ImageHandle image = LoadImageFromBytes(bytes);
+    SetBackImage(image);
+    AdoptImage(m_window, kBackImageProperty, image);
+}
 
 void PngEdit::SetBackType(int type) const
 {

@@ -20,7 +20,8 @@ public:
     void SetTextColor(std::int32_t colour) const;
     // The back picture (an image handle the caller keeps owning).
     void SetBackImage(ImageHandle image) const;
-    // The back picture from encoded bytes; bytes that do not decode clear it.
+    // The back picture from encoded bytes; bytes that do not decode clear it. The decoded picture is
+    // the edit's: freed when replaced by bytes again or when the edit is destroyed.
     void SetBackImageBytes(const base::ByteSet& bytes) const;
     // How the back picture is placed (BackType), then repaints.
     void SetBackType(int type) const;

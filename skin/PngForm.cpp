@@ -18,6 +18,7 @@ bool PngForm::Attach(Window window)
     m_window = window;
     ui::setWindowExStyle(window, ui::WS_EX_LAYERED);
     ui::createCaret(window, 1, kCaretHeight);
+    Subclass(window, FormProc);
     if (!ui::hasProperty(window, kTimeProperty)) {
         ui::setTimer(window, kCaretTimerId, kCaretPeriodMs, CaretTimerProc);
         ui::setProperty(window, kTimeProperty, static_cast<std::int32_t>(kCaretTimerId));
@@ -34,7 +35,16 @@ bool PngForm::SetBackImage(ImageHandle image) const
     return true;
 }
 
-bool PngForm::SetBackImageBytes(const base::ByteSet& bytes) const { return SetBackImage(LoadImageFromBytes(bytes)); }
+bool PngForm::SetBackImageBytes(const base::ByteSet& bytes) const
+{
+    const ImageHandle image = LoadImageFromBytes(bytes);
+    if (!SetBackImage(image)) {
+        platform::gfx::ImageTable::remove(image);
+        return false;
+    }
+    AdoptImage(m_window, kBackImageProperty, image);
+    return true;
+}
 
 void PngForm::RefreshChildren() const
 {

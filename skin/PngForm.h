@@ -19,7 +19,8 @@ public:
     // Sets the picture stretched over the whole form and presents the form. False when the form is
     // not a window or the image is 0.
     bool SetBackImage(ImageHandle image) const;
-    // The same from encoded bytes.
+    // The same from encoded bytes; the decoded picture is the form's, freed when replaced by bytes
+    // again or when the form is destroyed.
     bool SetBackImageBytes(const base::ByteSet& bytes) const;
     // Gives every typed child the layered procedure for its type (once), then presents the form.
     // Call after the buttons and edits are attached.

@@ -34,9 +34,10 @@ class Exchange:
 
     @property
     def base_url(self):
-        """The address the client used to reach us, "http://host:port", without a trailing slash."""
+        """The address the client used to reach us, "http://host:port" (https when served over TLS),
+        without a trailing slash."""
         host = self.headers.get("Host") or "%s:%d" % self.raw.server.server_address[:2]
-        return "http://" + host
+        return getattr(self.raw.server, "scheme", "http") + "://" + host
 
     def query_params(self):
         """The query's name/value pairs, decoded, blank values kept, in order."""

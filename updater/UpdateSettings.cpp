@@ -4,31 +4,20 @@
 #include "platform/files/ProgramDirectory.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 
 namespace updater {
 namespace {
 
-constexpr std::uint64_t kSecond = 1000;
-constexpr std::uint64_t kMinute = 60 * kSecond;
-
-std::optional<std::uint64_t> numberSetting(std::string_view key)
-{
-    std::string text = base::serviceSetting(key);
-    std::uint64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
+constexpr std::int64_t kSecond = 1000;
+constexpr std::int64_t kMinute = 60 * kSecond;
+constexpr base::NumberRange kPauseMs {0, 24 * 60 * kMinute};
 
 // A time bound from `key`: its built-in value when unreadable or zero, kept within [low, high] so
 // no setting can make a transfer unbounded.
-long boundedMs(std::string_view key, std::uint64_t builtIn, std::uint64_t low, std::uint64_t high)
+long boundedMs(std::string_view key, std::int64_t builtIn, std::int64_t low, std::int64_t high)
 {
-    std::uint64_t value = numberSetting(key).value_or(0);
-    return static_cast<long>(std::clamp(value == 0 ? builtIn : value, low, high));
+    const std::int64_t value = base::numberSetting(key, {0, high}, builtIn);
+    return static_cast<long>(value == 0 ? builtIn : std::max(value, low));
 }
 
 } // namespace
@@ -48,9 +37,8 @@ UpdateSettings UpdateSettings::forThisProgram()
     settings.downloadDeadlineMs = static_cast<std::uint64_t>(boundedMs("update_download_timeout_ms", 60 * kMinute, 1, 24 * 60 * kMinute));
     settings.fileLimits = {connect, stall, static_cast<long>(settings.downloadDeadlineMs)};
 
-    if (auto wait = numberSetting("update_wait_ms"))
-        settings.settleMs = *wait;
-    if (std::uint64_t pause = numberSetting("update_retry_pause_ms").value_or(0); pause > 0) {
+    settings.settleMs = static_cast<std::uint64_t>(base::numberSetting("update_wait_ms", kPauseMs, static_cast<std::int64_t>(settings.settleMs)));
+    if (const auto pause = static_cast<std::uint64_t>(base::numberSetting("update_retry_pause_ms", kPauseMs, 0)); pause > 0) {
         settings.firstRetryPauseMs = pause;
         settings.maxRetryPauseMs = pause * 32;
     }

@@ -48,19 +48,28 @@ void extractCdata(base::Text& data, std::string_view marker, std::vector<base::B
     base::Text result;
     result.reserve(data.size());
     std::size_t copied = 0;
+    std::size_t lastSectionEnd = base::Text::npos;
     while (start != base::Text::npos) {
         std::size_t contentStart = start + kSectionStart.size();
         std::size_t end = data.find(kSectionEnd, contentStart);
         if (end == base::Text::npos)
             break;
-        store.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(contentStart),
-            data.begin() + static_cast<std::ptrdiff_t>(end));
-        result.append(data, copied, start - copied);
-        result += marker;
-        result += ',';
-        result += std::to_string(store.size());
-        result += '.';
+        const auto contentBegin = data.begin() + static_cast<std::ptrdiff_t>(contentStart);
+        const auto contentEnd = data.begin() + static_cast<std::ptrdiff_t>(end);
+        // A section that starts right where the last one ended continues it: that is how a value
+        // holding "]]>" is written.
+        if (!store.empty() && start == copied && copied == lastSectionEnd) {
+            store.back().insert(store.back().end(), contentBegin, contentEnd);
+        } else {
+            store.emplace_back(contentBegin, contentEnd);
+            result.append(data, copied, start - copied);
+            result += marker;
+            result += ',';
+            result += std::to_string(store.size());
+            result += '.';
+        }
         copied = end + kSectionEnd.size();
+        lastSectionEnd = copied;
         start = findStart(copied);
     }
     result.append(data, copied);

@@ -13,7 +13,9 @@ namespace xml {
 base::Text makeMarker(std::string_view data);
 
 // Replaces each section in `data` by `marker` "," k "." and appends its content to `store`
-// (entry k - 1). A section without "]]>" is left as plain text, and so is all data behind it.
+// (entry k - 1). A section that begins right behind the end of another adds its content to that
+// entry instead (a value holding "]]>" is written split in two). A section without "]]>" is left as
+// plain text, and so is all data behind it.
 void extractCdata(base::Text& data, std::string_view marker, std::vector<base::ByteSet>& store);
 
 // Entry k's content when `value` holds the marker of entry k (whatever else stands around it);

@@ -223,9 +223,16 @@ bool DocumentParser::openElement(std::string_view tag, std::string_view text)
     element.childrenStart = m_openChildren.size();
     if (!readTag(tag, element.tag))
         return false;
-    // A value of only whitespace would be emptied when the element closes.
-    if (!isBlank(text))
-        element.value = m_cdataStore.empty() ? text : restoreCdata(text, m_marker, m_cdataStore);
+    // A value of only whitespace would be emptied when the element closes, CDATA content too.
+    if (isBlank(text))
+        return true;
+    if (m_cdataStore.empty()) {
+        element.value = text;
+        return true;
+    }
+    const std::string_view restored = restoreCdata(text, m_marker, m_cdataStore);
+    if (!isBlank(restored))
+        element.value = restored;
     return true;
 }
 

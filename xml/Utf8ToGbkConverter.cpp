@@ -1,6 +1,7 @@
 #include "xml/Utf8ToGbkConverter.h"
 
 #include "base/Encoding.h"
+#include "base/Utf8.h"
 #include "xml/ByteScan.h"
 
 #include <algorithm>
@@ -121,14 +122,14 @@ std::size_t Utf8ToGbkConverter::writeCharacter(char32_t codePoint, std::string_v
     std::uint16_t gbk = entry.load(std::memory_order_relaxed);
     if (gbk == kUnknown) {
         base::Text answer = base::utf8ToGbkLossy(utf8);
-        gbk = answer == std::string(utf8.size(), '?') ? kNotInGbk : tableCode(answer);
+        gbk = answer == "?" ? kNotInGbk : tableCode(answer);
         if (gbk == kUnknown)
             gbk = kNotInGbk; // an answer that is not one character: keep the "?" form
         entry.store(gbk, std::memory_order_relaxed);
     }
     if (gbk == kNotInGbk) {
-        std::fill_n(out, utf8.size(), '?');
-        return utf8.size();
+        out[0] = '?';
+        return 1;
     }
     if (gbk <= 0xFF) {
         out[0] = static_cast<char>(gbk);
@@ -183,8 +184,12 @@ void Utf8ToGbkConverter::convert(std::string_view utf8, const std::function<void
                 buffer[buffered++] = static_cast<char>(gbk & 0xFF);
                 read += length;
             } else if (length == 0) {
-                buffer[buffered++] = '?';
-                ++read;
+                // A character past the BMP is never in GBK: one "?" per UTF-16 unit, as base writes.
+                const std::size_t whole = base::utf8CharacterLength(utf8.substr(read));
+                const std::size_t marks = whole == 0 ? 1 : base::utf16UnitsOf(whole);
+                std::fill_n(buffer + buffered, marks, '?');
+                buffered += marks;
+                read += std::max<std::size_t>(whole, 1);
             } else {
                 buffered += writeCharacter(codePoint, utf8.substr(read, length), buffer + buffered);
                 read += length;

@@ -4,7 +4,8 @@
 // Documents are mostly ASCII markup, which passes through unchanged; the other characters go
 // through a code-point table built from base's converter, so a load stays one linear pass even
 // for hostile input (base's lossy form is slow on characters GBK lacks). Bytes that start no
-// well-formed sequence become "?" each, as base's lossy form documents.
+// well-formed sequence become "?" each, and a character GBK lacks one "?" per UTF-16 unit, as
+// base's lossy form documents.
 #include "base/Text.h"
 
 #include <array>
@@ -32,7 +33,7 @@ private:
     std::size_t writeCharacter(char32_t codePoint, std::string_view utf8, char* out) const;
 
     static constexpr std::uint16_t kUnknown = 0;
-    static constexpr std::uint16_t kNotInGbk = 0xFFFF; // base writes one "?" per byte
+    static constexpr std::uint16_t kNotInGbk = 0xFFFF; // base writes one "?"
     // GBK code by BMP code point: <= 0xFF one byte, else lead << 8 | trail. Entries are filled in
     // lazily from any thread; two threads can only ever store the same answer.
     mutable std::array<std::atomic<std::uint16_t>, 0x10000> m_gbkByCodePoint {};

@@ -1,8 +1,8 @@
 #include "xml/XmlDocument.h"
 
 #include "base/Encoding.h"
+#include "platform/files/FileSystem.h"
 #include "xml/TagParser.h"
-#include "xml/WholeFileWriter.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ bool XmlDocument::load(const base::ByteSet& data, bool convertOtherEncodings, bo
 
 bool XmlDocument::saveToFile(std::string_view fileName) const
 {
-    return writeWholeFile(base::gbkToUtf8Lossy(fileName), toText());
+    return platform::files::writeFileAtomically(base::gbkToUtf8Lossy(fileName), toText());
 }
 
 void XmlDocument::clear() { m_tree.clear(); }

@@ -19,6 +19,26 @@ void appendAttribute(std::string_view name, std::string_view value, base::Text& 
     text += '"';
 }
 
+// A value the loader would read differently is written as CDATA: "<" would start a tag, ">" would end
+// the start tag late, and '"' would hide the next "<" from a quote-aware load. Other values go as they
+// are. A "]]>" inside ends one section and opens the next, which the loader joins again.
+void appendValue(std::string_view value, base::Text& text)
+{
+    if (value.find_first_of("<>\"") == std::string_view::npos) {
+        text += value;
+        return;
+    }
+    constexpr std::string_view kSectionEnd = "]]>";
+    text += "<![CDATA[";
+    for (std::size_t end = value.find(kSectionEnd); end != std::string_view::npos; end = value.find(kSectionEnd)) {
+        text += value.substr(0, end + 2);
+        text += "]]><![CDATA[";
+        value.remove_prefix(end + 2);
+    }
+    text += value;
+    text += "]]>";
+}
+
 void appendStartAndValue(const NodeStore& nodes, std::size_t index, base::Text& text)
 {
     text += '<';
@@ -26,14 +46,7 @@ void appendStartAndValue(const NodeStore& nodes, std::size_t index, base::Text& 
     for (std::size_t position = 0; position < nodes.attributeCount(index); ++position)
         appendAttribute(nodes.attributeName(index, position), nodes.attributeValue(index, position), text);
     text += '>';
-    std::string_view value = nodes.value(index);
-    if (value.find('<') == std::string_view::npos) {
-        text += value;
-    } else {
-        text += "<![CDATA[";
-        text += value;
-        text += "]]>";
-    }
+    appendValue(nodes.value(index), text);
 }
 
 std::vector<XmlAttribute> parseAttributeText(std::string_view text)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# run.sh <build-dir>: an 8 MB picture through uploadMultipart and through curl -F to one loopback server.
+# run.sh <build-dir>: an 8 MB picture through uploadMultipart and through curl -F to one loopback server,
+# in plain text and over TLS.
 set -euo pipefail
 build=$1
 results=$(mktemp)
@@ -10,7 +11,9 @@ trap 'rm -f "$results"' EXIT
 /usr/bin/python3 - "$results" <<'PY'
 import json, sys
 runs = {b["name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"}
-ours, curl = runs["uploadMultipart"]["bytes_per_second"], runs["curlForm"]["bytes_per_second"]
-ratio = ours / curl
-print(f"multipart upload 8MB vs curl -F: {ratio:.2f}x throughput (goal >= 0.9) {'PASS' if ratio >= 0.9 else 'MISS'}")
+def goal(label, ours, curl, target):
+    ratio = runs[ours]["bytes_per_second"] / runs[curl]["bytes_per_second"]
+    print(f"{label}: {ratio:.2f}x throughput (goal >= {target:g}) {'PASS' if ratio >= target else 'MISS'}")
+goal("multipart upload 8MB vs curl -F", "uploadMultipart", "curlForm", 1.0)
+goal("multipart upload 8MB over TLS vs curl -F", "uploadMultipartTls", "curlFormTls", 0.9)
 PY

@@ -14,14 +14,16 @@ constexpr const char* kSecret = "7b3e90f4c2d61a8e5f0b9c73d4e2a6f1";
 constexpr const char* kToken = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
 constexpr const char* kTokenSecret = "0f9e8d7c6b5a49382716f5e4d3c2b1a0";
 
-// Answers at once with a fixed body, so only building and signing are timed.
+// Answers at once with an account record (what the session check needs), so only building and
+// signing are timed.
 class NullTransport : public http::HttpClient {
 public:
     http::HttpReply request(const base::Text& url, const base::Text&, const base::Text& authorization) const override
     {
         benchmark::DoNotOptimize(url.data());
         benchmark::DoNotOptimize(authorization.data());
-        return {base::toByteSet("ok"), "ok"};
+        const base::Text account = "<user><id>1</id></user>";
+        return {base::toByteSet(account), account};
     }
 };
 
@@ -30,7 +32,8 @@ void ourSignedRequest(benchmark::State& state)
     NullTransport transport;
     microblog::MicroblogClient client(transport, "http://api.t.sina.com.cn/");
     client.create(kKey, kSecret);
-    client.restoreSession(kToken, kTokenSecret);
+    if (!client.restoreSession(kToken, kTokenSecret))
+        state.SkipWithError("the session was not restored");
     for (auto _ : state)
         benchmark::DoNotOptimize(client.statusesFriendsTimeline("3400000000000001", "", 20, 1));
 }

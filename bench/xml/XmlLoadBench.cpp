@@ -80,8 +80,8 @@ double cpuMilliseconds(Load&& load)
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// One round of the goal comparisons: a 10 MB load by ours, then ten 1 MB loads each by ours and
-// by pugixml, taking turns. On a shared machine the neighbours' load drifts from second to
+// One round of the goal comparisons: a 10 MB load each by ours and by pugixml, then ten 1 MB
+// loads each by ours and by pugixml, taking turns. On a shared machine the neighbours' load drifts from second to
 // second; loads compared within one round meet the same conditions, and each round (one
 // repetition) gives its own ratios, of which the run script takes the median.
 void goalRound(benchmark::State& state)
@@ -89,11 +89,16 @@ void goalRound(benchmark::State& state)
     const base::ByteSet ourTen = base::toByteSet(document(10 << 20));
     const base::ByteSet ourOne = base::toByteSet(document(1 << 20));
     const std::string& peerOne = document(1 << 20);
+    const std::string& peerTen = document(10 << 20);
     constexpr int kOneMegabyteLoads = 10;
     for (auto _ : state) {
         double ten = cpuMilliseconds([&] {
             xml::XmlDocument loaded;
             benchmark::DoNotOptimize(loaded.load(ourTen));
+        });
+        double peerTenMs = cpuMilliseconds([&] {
+            pugi::xml_document loaded;
+            benchmark::DoNotOptimize(loaded.load_buffer(peerTen.data(), peerTen.size(), pugi::parse_default, pugi::encoding_utf8));
         });
         double one = 0;
         double peer = 0;
@@ -111,7 +116,8 @@ void goalRound(benchmark::State& state)
         state.counters["pugixml_1MB_ms"] = peer / kOneMegabyteLoads;
         state.counters["ours_10MB_ms"] = ten;
         state.counters["ours_vs_pugixml_1MB"] = one / peer;
-        state.counters["ours_10MB_vs_1MB"] = ten / (one / kOneMegabyteLoads);
+        state.counters["pugixml_10MB_ms"] = peerTenMs;
+        state.counters["ours_vs_pugixml_10MB"] = ten / peerTenMs;
     }
 }
 

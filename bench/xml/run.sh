@@ -21,9 +21,9 @@ print(f"account answer + 18 lookups: ours {account * 1000:.1f} us, pugixml {acco
 print(f"separate runs: 1 MB load ours {ms('xml/load/ours/1048576'):.2f} ms, pugixml {ms('xml/load/pugixml/1048576'):.2f} ms; "
       f"10 MB load ours {ms('xml/load/ours/10485760'):.2f} ms")
 print(f"paired rounds (median): 1 MB load ours {rounds['ours_1MB_ms']:.2f} ms, pugixml {rounds['pugixml_1MB_ms']:.2f} ms; "
-      f"10 MB load ours {rounds['ours_10MB_ms']:.2f} ms")
+      f"10 MB load ours {rounds['ours_10MB_ms']:.2f} ms, pugixml {rounds['pugixml_10MB_ms']:.2f} ms")
 def goal(label, ratio, target):
     print(f"{label}: {ratio:.2f}x (goal <= {target:g}) {'PASS' if ratio <= target else 'MISS'}")
 goal("xml load 1MB vs pugixml", rounds["ours_vs_pugixml_1MB"], 2)
-goal("xml load 10MB vs 1MB", rounds["ours_10MB_vs_1MB"], 11)
+goal("xml load 10MB vs pugixml", rounds["ours_vs_pugixml_10MB"], 1.5)
 PY

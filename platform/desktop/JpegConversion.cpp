@@ -1,6 +1,6 @@
 #include "platform/desktop/JpegConversion.h"
 
-#include "platform/desktop/ReplaceFile.h"
+#include "platform/files/FileSystem.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/ImageEncoder.h"
 
@@ -19,7 +19,7 @@ JpegError convertBitmapToJpeg(const std::filesystem::path& bitmap, const std::fi
     if (encoded.empty())
         return JpegError::EncodeFailed;
     const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
-    return replaceFile(jpeg, bytes) ? JpegError::None : JpegError::WriteFailed;
+    return platform::files::writeFileAtomically(jpeg.string(), bytes) ? JpegError::None : JpegError::WriteFailed;
 }
 
 } // namespace platform::desktop

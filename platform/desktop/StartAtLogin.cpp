@@ -1,6 +1,6 @@
 #include "platform/desktop/StartAtLogin.h"
 
-#include "platform/desktop/ReplaceFile.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/ProgramDirectory.h"
 
 #include <optional>
@@ -74,7 +74,7 @@ bool StartAtLogin::add(std::string_view name, const std::filesystem::path& progr
     std::filesystem::create_directories(m_directory, error);
     const std::string entry = "[Desktop Entry]\nType=Application\nName=" + std::string(name) + "\nExec=" + *exec
         + "\nX-GNOME-Autostart-enabled=true\n";
-    return replaceFile(entryPath(name), entry);
+    return platform::files::writeFileAtomically(entryPath(name).string(), entry);
 }
 
 bool StartAtLogin::remove(std::string_view name) const

@@ -1,5 +1,7 @@
 #include "platform/files/ProgramDirectory.h"
 
+#include "base/ProgramFolder.h"
+
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -41,3 +43,8 @@ bool isWritableDirectory(const std::string& directory)
 }
 
 } // namespace platform
+
+std::string base::programFolder()
+{
+    return platform::programDirectory();
+}

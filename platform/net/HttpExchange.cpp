@@ -19,6 +19,7 @@ struct ExchangeState {
     bool proxyCredentials = false;
     bool badRequest = false;
     TransferLimits limits;
+    std::string trustedFile;
     long status = 0;
     std::string statusText;
     std::string headerBlock;
@@ -143,6 +144,8 @@ void HttpExchange::setHeader(std::string_view name, std::string_view value)
 
 void HttpExchange::setLimits(const TransferLimits& limits) { m_state->limits = limits; }
 
+void HttpExchange::setTrustedCertificates(std::string file) { m_state->trustedFile = std::move(file); }
+
 void HttpExchange::setProxy(std::string server, std::string bypass)
 {
     m_state->proxy = std::move(server);
@@ -173,6 +176,8 @@ TransferError HttpExchange::perform()
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, s.limits.transferTimeoutMs);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.limits.maxBodyBytes));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, s.headers);
+    if (!s.trustedFile.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, s.trustedFile.c_str());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &s);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);

@@ -49,6 +49,8 @@ public:
     // Adds a request header; an empty value is sent as an empty header, not dropped.
     void setHeader(std::string_view name, std::string_view value);
     void setLimits(const TransferLimits& limits);
+    // An https peer must be vouched for by the PEM certificates in `file`; empty: the system's.
+    void setTrustedCertificates(std::string file);
     // Sends through the proxy `server` ("host:port"), except for the hosts in the comma-separated `bypass`.
     void setProxy(std::string server, std::string bypass);
     // Sends `user` and `password` to the server (or to the proxy when `forProxy`).

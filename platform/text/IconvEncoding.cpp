@@ -1,6 +1,9 @@
 // base/Encoding.h over iconv.
 #include "base/Encoding.h"
 
+#include "base/Utf8.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -69,7 +72,25 @@ std::optional<std::string> convertStrict(std::string_view input, const char* fro
     return out;
 }
 
-std::string convertLossy(std::string_view input, const char* from, const char* to, std::string_view replacement)
+// How much of `input` one replacement stands for, and how many replacements it takes.
+struct Skip {
+    std::size_t bytes;
+    std::size_t replacements;
+};
+
+using SkipRule = Skip (*)(std::string_view input);
+
+Skip oneByte(std::string_view) { return {1, 1}; }
+
+// A well-formed character the target lacks is one "?" per UTF-16 unit, as the platform's wide
+// conversion gives; only bytes that start no character are replaced one by one.
+Skip oneUtf16Unit(std::string_view input)
+{
+    const std::size_t length = utf8CharacterLength(input);
+    return length == 0 ? Skip {1, 1} : Skip {length, utf16UnitsOf(length)};
+}
+
+std::string convertLossy(std::string_view input, const char* from, const char* to, std::string_view replacement, SkipRule skip)
 {
     Converter converter(from, to);
     std::string out;
@@ -77,10 +98,14 @@ std::string convertLossy(std::string_view input, const char* from, const char* t
         return out;
     out.reserve(input.size() * 3 / 2 + 8);
     while (!converter.run(input, out)) {
-        out.append(replacement);
-        if (input.empty())
+        if (input.empty()) {
+            out.append(replacement);
             break;
-        input.remove_prefix(1);
+        }
+        const Skip skipped = skip(input);
+        for (std::size_t i = 0; i < skipped.replacements; ++i)
+            out.append(replacement);
+        input.remove_prefix(std::min(skipped.bytes, input.size()));
         converter.resetState();
     }
     return out;
@@ -126,7 +151,8 @@ std::optional<std::u16string> utf8ToUtf16(std::string_view utf8) { return toUtf1
 std::optional<Text> utf16ToGbk(std::u16string_view utf16) { return convertStrict(fromU16(utf16), "UTF-16LE", "GBK"); }
 std::optional<std::string> utf16ToUtf8(std::u16string_view utf16) { return convertStrict(fromU16(utf16), "UTF-16LE", "UTF-8"); }
 
-std::string gbkToUtf8Lossy(std::string_view gbk) { return convertLossy(gbk, "GBK", "UTF-8", "\xEF\xBF\xBD"); }
-Text utf8ToGbkLossy(std::string_view utf8) { return convertLossy(utf8, "UTF-8", "GBK", "?"); }
+std::string gbkToUtf8Lossy(std::string_view gbk) { return convertLossy(gbk, "GBK", "UTF-8", "\xEF\xBF\xBD", oneByte); }
+Text utf8ToGbkLossy(std::string_view utf8) { return convertLossy(utf8, "UTF-8", "GBK", "?", oneUtf16Unit); }
+std::string toUtf8Lossy(std::string_view input, const char* from) { return convertLossy(input, from, "UTF-8", "\xEF\xBF\xBD", oneByte); }
 
 } // namespace base

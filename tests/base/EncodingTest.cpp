@@ -34,6 +34,8 @@ TEST(Encoding, StrictFormsRefuseInvalidInput)
 TEST(Encoding, LossyFormsReplaceEachBadByteAndGoOn)
 {
     EXPECT_EQ(utf8ToGbkLossy("a\xFF" "b" + kZhongUtf8), "a?b" + kZhongGbk);
+    // Characters GBK lacks: one "?" per UTF-16 unit, not per byte.
+    EXPECT_EQ(utf8ToGbkLossy("A\xEA\xB0\x80" "B\xF0\x9F\x98\x80" "C"), "A?B??C");
     EXPECT_EQ(gbkToUtf8Lossy("a\xFF"), "a\xEF\xBF\xBD");
 }
 

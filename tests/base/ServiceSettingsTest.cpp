@@ -22,3 +22,25 @@ TEST(ServiceSettings, EnvironmentOverridesTheDefault)
     unsetenv("NIMDESK_APP_KEY");
     EXPECT_EQ(serviceSetting("no_such_setting"), "");
 }
+
+TEST(ServiceSettings, NumbersAreBoundedAndFallBackWhenUnreadable)
+{
+    const NumberRange range {1, 600000};
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> value;
+    } cases[] = {
+        {"250", 250}, {"0", 1}, {"600001", 600000}, {"99999999999999999999999", 600000},
+        {"", std::nullopt}, {"-5", std::nullopt}, {"+5", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt},
+        {"5ms", std::nullopt}, {"0x10", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseNumberSetting(c.text, range), c.value) << c.text;
+
+    setenv("NIMDESK_HTTP_CONNECT_TIMEOUT_MS", "soon", 1);
+    EXPECT_EQ(numberSetting("http_connect_timeout_ms", range, 42), 42);
+    setenv("NIMDESK_HTTP_CONNECT_TIMEOUT_MS", "7", 1);
+    EXPECT_EQ(numberSetting("http_connect_timeout_ms", range, 42), 7);
+    unsetenv("NIMDESK_HTTP_CONNECT_TIMEOUT_MS");
+    EXPECT_EQ(numberSetting("http_connect_timeout_ms", range, 42), 10000);
+}

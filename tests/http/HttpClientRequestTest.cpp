@@ -103,6 +103,31 @@ TEST_F(HttpClientRequest, TextIsTheBodyInGbkFromTheDeclaredCharset)
     }
 }
 
+TEST_F(HttpClientRequest, TextLosesOnlyTheCharactersThatDoNotConvert)
+{
+    struct Case {
+        std::string contentType;
+        std::string body;
+        std::string text;
+    };
+    const Case cases[] = {
+        // Not in GBK: one "?" per UTF-16 unit, so the emoji's surrogate pair gives two.
+        {"Content-Type: text/xml; charset=utf-8\r\n", "A\xEA\xB0\x80" "B\xF0\x9F\x98\x80" "C", "A?B??C"},
+        // A GBK-only character in an answer that says GB2312 is kept, and so is the rest.
+        {"Content-Type: text/xml; charset=gb2312\r\n", "a\x81\x40" "b\xD6\xD0", "a\x81\x40" "b\xD6\xD0"},
+        // A byte that starts no character costs that byte only.
+        {"Content-Type: text/xml; charset=GBK\r\n", "a\xFF" "b\xD6\xD0", "a?b\xD6\xD0"},
+        {"Content-Type: text/xml; charset=gb18030\r\n", "x\x95\x32\x82\x36" "y", "x??y"},
+        {"Content-Type: text/xml; charset=ISO-8859-1\r\n", "caf\xE9", "caf\xA8\xA6"},
+        // Charsets no service of ours sends are read as UTF-8, not handed to the converter.
+        {"Content-Type: text/xml; charset=UTF-7\r\n", "+AGEA-", "+AGEA-"},
+    };
+    for (const auto& c : cases) {
+        serve(LoopbackServer::answering(LoopbackServer::okAnswer(c.body, c.contentType)));
+        EXPECT_EQ(request(server().url("/t")).text, c.text) << c.contentType;
+    }
+}
+
 TEST_F(HttpClientRequest, ErrorPagesComeBackLikeAnyAnswer)
 {
     serve(LoopbackServer::answering("HTTP/1.1 401 Unauthorized\r\nContent-Length: 7\r\n\r\n<error>"));

@@ -95,7 +95,7 @@ TEST(MultipartBody, FieldShapes)
         EXPECT_EQ(text(MultipartBody(c.fields, c.isFileField).joined()), c.body) << c.what;
 }
 
-TEST(UploadAddress, HostPortAndTarget)
+TEST(UploadAddress, SchemeHostPortAndTarget)
 {
     struct Case {
         std::string url;
@@ -104,22 +104,28 @@ TEST(UploadAddress, HostPortAndTarget)
         std::string hostName;
         int port;
         std::string target;
+        bool secure;
     };
     const Case cases[] = {
-        {"http://api.example.cn/statuses/upload.xml?a=1", "http://api.example.cn/", "api.example.cn", "api.example.cn", 80, "/statuses/upload.xml?a=1"},
-        {"http://127.0.0.1:8080/up?x", "http://127.0.0.1:8080/", "127.0.0.1:8080", "127.0.0.1", 8080, "/up?x"},
-        {"http://other.cn/a/b", "http://api.example.cn/", "other.cn", "other.cn", 80, "http://other.cn/a/b"},
-        {"http://h/", "", "h", "h", 80, "http://h/"},
-        {"http://h:65535/", "", "h:65535", "h", 65535, "http://h:65535/"},
-        {"http://host-only", "", std::nullopt, "", 0, ""},
-        {"no-scheme/path", "", std::nullopt, "", 0, ""},
-        {"http:///path", "", std::nullopt, "", 0, ""},
-        {"http://h:0/", "", std::nullopt, "", 0, ""},
-        {"http://h:99999/", "", std::nullopt, "", 0, ""},
-        {"http://h:8o/", "", std::nullopt, "", 0, ""},
-        {"http://:80/", "", std::nullopt, "", 0, ""},
-        {"http://h/a b", "", std::nullopt, "", 0, ""},
-        {"http://h/a\r\nX-Injected: 1", "", std::nullopt, "", 0, ""},
+        {"http://api.example.cn/statuses/upload.xml?a=1", "http://api.example.cn/", "api.example.cn", "api.example.cn", 80, "/statuses/upload.xml?a=1", false},
+        {"http://127.0.0.1:8080/up?x", "http://127.0.0.1:8080/", "127.0.0.1:8080", "127.0.0.1", 8080, "/up?x", false},
+        {"http://other.cn/a/b", "http://api.example.cn/", "other.cn", "other.cn", 80, "http://other.cn/a/b", false},
+        // Without an API base the url's own root is one: the target is its path.
+        {"http://h/", "", "h", "h", 80, "/", false},
+        {"http://h:65535/a?b", "", "h:65535", "h", 65535, "/a?b", false},
+        {"https://api.example.cn/up", "https://api.example.cn/", "api.example.cn", "api.example.cn", 443, "/up", true},
+        {"HTTPS://h:8443/x", "", "h:8443", "h", 8443, "/x", true},
+        {"ftp://h/x", "", std::nullopt, "", 0, "", false},
+        {"//h/x", "", std::nullopt, "", 0, "", false},
+        {"http://host-only", "", std::nullopt, "", 0, "", false},
+        {"no-scheme/path", "", std::nullopt, "", 0, "", false},
+        {"http:///path", "", std::nullopt, "", 0, "", false},
+        {"http://h:0/", "", std::nullopt, "", 0, "", false},
+        {"http://h:99999/", "", std::nullopt, "", 0, "", false},
+        {"http://h:8o/", "", std::nullopt, "", 0, "", false},
+        {"http://:80/", "", std::nullopt, "", 0, "", false},
+        {"http://h/a b", "", std::nullopt, "", 0, "", false},
+        {"http://h/a\r\nX-Injected: 1", "", std::nullopt, "", 0, "", false},
     };
     for (const auto& c : cases) {
         auto address = uploadAddress(c.url, c.apiBase);
@@ -130,6 +136,7 @@ TEST(UploadAddress, HostPortAndTarget)
         EXPECT_EQ(address->hostName, c.hostName) << c.url;
         EXPECT_EQ(address->port, c.port) << c.url;
         EXPECT_EQ(address->target, c.target) << c.url;
+        EXPECT_EQ(address->secure, c.secure) << c.url;
     }
 }
 

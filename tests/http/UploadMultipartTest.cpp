@@ -13,15 +13,6 @@ namespace {
 
 class UploadMultipart : public http::test::NetworkFixture {
 protected:
-    void TearDown() override
-    {
-        unsetenv("NIMDESK_API_BASE");
-        NetworkFixture::TearDown();
-    }
-
-    // Each server's address is the API base.
-    void served(LoopbackServer& server) override { setenv("NIMDESK_API_BASE", server.url("/").c_str(), 1); }
-
     HttpReply upload(const std::string& url) { return HttpClient().uploadMultipart(url, {"status=%25E4%25B8%25AD"}); }
 };
 

@@ -41,7 +41,7 @@ TEST(UrlCodec, DecodesPlusEscapesAndLiteralText)
         {"%e4%b8%ad", "\xD6\xD0"},                    // lower-case hex digits
         {"\xD6\xD0%20x", "\xD6\xD0 x"},               // literal GBK passes through
         {"%25E4%25B8%25AD", "%E4%B8%AD"},             // one layer per call
-        {"%F0%9F%98%80", "?"},                        // a character GBK lacks
+        {"A%EA%B0%80B%F0%9F%98%80C", "A?B??C"},       // characters GBK lacks: one "?" per UTF-16 unit
         {"%00", std::string(1, '\0')},
     };
     for (const auto& c : cases)

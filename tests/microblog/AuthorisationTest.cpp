@@ -62,6 +62,7 @@ TEST_F(AuthorisationTest, RefusalsByStateKeepTheStateAndSendNothing)
     EXPECT_FALSE(client.completeAuthorisation("1234"));
     EXPECT_EQ(lastError(), gbk("您未获取授权"));
 
+    transport.answer(kAccountRecord);
     ASSERT_TRUE(client.restoreSession("t", "ts"));
     transport.calls.clear();
     EXPECT_EQ(client.requestAuthorisation(), "");
@@ -131,21 +132,54 @@ TEST_F(AuthorisationTest, VerifierOfSpacesOnlyIsRefusedByTheSigner)
     EXPECT_TRUE(transport.calls.empty());
 }
 
-TEST_F(AuthorisationTest, IncompleteTokenAnswersKeepThePreviousPair)
+TEST_F(AuthorisationTest, AnswersWithoutBothTokenValuesFailAndKeepStateAndPair)
 {
     createClient();
-    transport.answer("oauth_token=lonely");
-    EXPECT_EQ(client.requestAuthorisation(1), "http://api.test/oauth/authorize?oauth_token=&oauth_callback=oob");
-    EXPECT_EQ(client.state(), MicroblogClient::kPending);
+    for (const char* answer : {"oauth_token=lonely", "<html><body>Service Unavailable</body></html>", "oauth_token=&oauth_token_secret=s"}) {
+        transport.answer(answer);
+        EXPECT_EQ(client.requestAuthorisation(1), "") << answer;
+        EXPECT_EQ(lastError(), gbk("服务应答无效"));
+        EXPECT_EQ(client.state(), MicroblogClient::kCreated);
+    }
+    EXPECT_EQ(client.authoriseUrl(), "");
 
     transport.answer("oauth_token=rt&oauth_token_secret=rs");
-    client.requestAuthorisation(1, 1);
-    transport.answer("oauth_token=at&oauth_token_secret=as");
-    EXPECT_TRUE(client.completeAuthorisation("1234"));
+    ASSERT_FALSE(client.requestAuthorisation(1).empty());
     base::Text token, secret;
+    for (const char* answer : {"oauth_token=at&oauth_token_secret=as", "<html><head><title>401 Unauthorized</title></head></html>"}) {
+        transport.answer(answer);
+        EXPECT_FALSE(client.completeAuthorisation("1234")) << answer;
+        EXPECT_EQ(lastError(), gbk("服务应答无效"));
+        EXPECT_EQ(client.state(), MicroblogClient::kPending);
+        client.tokenPair(token, secret);
+        EXPECT_EQ(token + "/" + secret, "rt/rs");
+    }
+
+    transport.answer("oauth_token=at&oauth_token_secret=as&user_id=7");
+    EXPECT_TRUE(client.completeAuthorisation("1234"));
+    EXPECT_EQ(lastError(), "");
     client.tokenPair(token, secret);
-    EXPECT_EQ(token + "/" + secret, "rt/rs");
+    EXPECT_EQ(token + "/" + secret, "at/as");
     EXPECT_EQ(client.state(), MicroblogClient::kAuthorised);
+}
+
+TEST_F(AuthorisationTest, TokenAndVerifierAreEncodedInAddressesAndSignedAlike)
+{
+    createClient();
+    transport.answer("oauth_token=r&t#1&oauth_token_secret=rs");
+    EXPECT_EQ(client.requestAuthorisation(1), "http://api.test/oauth/authorize?oauth_token=r%26t%231&oauth_callback=oob");
+    // The base string holds what the address carries, encoded once more.
+    base::Text method;
+    ParameterList verifier {"12&3"};
+    const base::Text base = client.signer().baseString("http://api.test/oauth/access_token", nonce(), kTimestamp,
+        RequestMode::AccessToken, method, verifier);
+    EXPECT_NE(base.find("oauth_token%3Dr%2526t%25231%26oauth_verifier%3D12%25263"), base::Text::npos) << base;
+    transport.calls.clear();
+    transport.answer("oauth_token=at&oauth_token_secret=as&user_id=7");
+    ASSERT_TRUE(client.completeAuthorisation("12&3"));
+    const std::string url = onlyCall().url;
+    EXPECT_NE(url.find("&oauth_token=r%26t%231&oauth_verifier=12%263"), std::string::npos) << url;
+    EXPECT_NE(url.find("&oauth_signature=" + http::urlEncode(hmacSha1Base64("appsecret&rs", base)) + "&"), std::string::npos);
 }
 
 } // namespace

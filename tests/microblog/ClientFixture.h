@@ -13,6 +13,8 @@ namespace microblog::testing {
 
 inline constexpr const char* kApiBase = "http://api.test/";
 inline constexpr const char* kTimestamp = "1191242096";
+// What the service answers a credential check with for a pair it knows.
+inline constexpr const char* kAccountRecord = "<user><id>1000001</id><screen_name>x</screen_name></user>";
 
 // GBK text from a UTF-8 literal of the test source.
 inline base::Text gbk(std::string_view utf8)
@@ -35,12 +37,15 @@ protected:
     {
         setAlertHook({});
         setOpenAddressHook({});
+        // The names are the library's, shared by every test: put back what the next one expects.
+        setFileParamNames("pic,file,image");
     }
 
     // Created with "appkey"/"appsecret" and holding the pair "usertoken"/"tokensecret".
     void authorise()
     {
         ASSERT_TRUE(client.create("appkey", "appsecret"));
+        transport.answer(kAccountRecord);
         ASSERT_TRUE(client.restoreSession("usertoken", "tokensecret"));
         transport.calls.clear();
     }

@@ -146,6 +146,18 @@ TEST_F(OperationsTest, UrlTextUploadTurnsBackslashesIntoSlashesForTheCallerToo)
     EXPECT_EQ(sentAddress(), "statuses/upload_url_text.xml?status=s&pic_id=p1");
 }
 
+TEST_F(OperationsTest, ValuesInAddressesCannotChangeTheRequest)
+{
+    // "&" would add a parameter, "#" would cut the address, a space would make it unusable.
+    client.emotions("face&type=x", "zh #1");
+    EXPECT_EQ(onlyCall().url, "http://api.test/emotions.xml?source=appkey&type=face%26type%3Dx&language=zh%20%231");
+    transport.calls.clear();
+    client.statusesShow("12/../x?y#z");
+    EXPECT_EQ(onlyCall().url.rfind("http://api.test/statuses/show/12%2F..%2Fx%3Fy%23z.xml?", 0), 0u) << onlyCall().url;
+    client.openStatusPage("u 1", "s&2");
+    EXPECT_EQ(opened, std::vector<base::Text> {"http://api.test/u%201/statuses/s%262?source=appkey"});
+}
+
 TEST_F(OperationsTest, UnsignedOperationsAndTheStatusPage)
 {
     client.setFormat(1);
@@ -159,7 +171,9 @@ TEST_F(OperationsTest, UnsignedOperationsAndTheStatusPage)
 
     client.reset();
     transport.calls.clear();
-    EXPECT_TRUE(client.emotions().empty());
+    const http::HttpReply refused = client.emotions();
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(refused.error, gbk("您未创建SDK"));
     EXPECT_EQ(lastError(), gbk("您未创建SDK"));
     client.openStatusPage("u1", "s1");
     EXPECT_EQ(opened.size(), 1u);

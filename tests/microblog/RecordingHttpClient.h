@@ -16,6 +16,7 @@ struct RecordedCall {
     std::string authorization;
     std::vector<std::string> fields;
     std::vector<std::string> fileFields; // the fields the file test picked out
+    std::string apiBase; // the root an upload names its target under
 };
 
 class RecordingHttpClient : public http::HttpClient {
@@ -34,14 +35,15 @@ public:
     }
 
     http::HttpReply uploadMultipart(
-        const base::Text& url, const std::vector<base::Text>& fields, const http::FileFieldTest& isFileField) const override
+        const base::Text& url, const std::vector<base::Text>& fields, const http::UploadOptions& options) const override
     {
         RecordedCall call;
         call.multipart = true;
         call.url = url;
+        call.apiBase = options.apiBase;
         call.fields = fields;
         for (const std::string& field : fields) {
-            if (isFileField(field.substr(0, field.find('='))))
+            if (options.isFileField(field.substr(0, field.find('='))))
                 call.fileFields.push_back(field);
         }
         calls.push_back(call);

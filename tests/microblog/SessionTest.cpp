@@ -44,7 +44,6 @@ TEST_F(SessionTest, FormatIsJsonOnlyForOneAndResetBringsXmlBack)
     EXPECT_EQ(client.setFormat(1), "json");
     EXPECT_EQ(client.setFormat(0), "xml");
     EXPECT_EQ(client.setFormat(2), "xml");
-    client.setFormat(1);
     authorise();
     client.setFormat(1);
     client.statusesUnread();
@@ -53,7 +52,7 @@ TEST_F(SessionTest, FormatIsJsonOnlyForOneAndResetBringsXmlBack)
     EXPECT_EQ(client.format(), "xml");
 }
 
-TEST_F(SessionTest, RestoreSessionCountsAnyAnswerAndFallsBackOnSilence)
+TEST_F(SessionTest, RestoreSessionNeedsAnAccountRecordAndFallsBackOnSilence)
 {
     EXPECT_FALSE(client.restoreSession("t", "ts"));
     EXPECT_EQ(lastError(), gbk("您未创建SDK"));
@@ -70,9 +69,30 @@ TEST_F(SessionTest, RestoreSessionCountsAnyAnswerAndFallsBackOnSilence)
     ASSERT_EQ(transport.calls.size(), 1u);
     EXPECT_EQ(transport.calls[0].url.rfind("http://api.test/account/verify_credentials.xml?", 0), 0u);
 
-    transport.answer("<error><error_code>401</error_code></error>");
+    // An error document is no proof: state and pair stay as they were before the call.
+    for (const char* refusal : {"<error><error_code>401</error_code></error>", "<html><body>401 Unauthorized</body></html>",
+             "<user><screen_name>x</screen_name></user>"}) {
+        transport.answer(refusal);
+        EXPECT_FALSE(client.restoreSession("t2", "ts2")) << refusal;
+        EXPECT_EQ(lastError(), gbk("服务应答无效"));
+        EXPECT_EQ(client.state(), MicroblogClient::kCreated);
+        client.tokenPair(token, tokenSecret);
+        EXPECT_EQ(token + "/" + tokenSecret, "t/ts");
+    }
+
+    transport.answer(kAccountRecord);
     EXPECT_TRUE(client.restoreSession("t2", "ts2"));
+    EXPECT_EQ(lastError(), "");
     EXPECT_EQ(client.state(), MicroblogClient::kAuthorised);
+
+    client.setFormat(1);
+    transport.answer("{\"error\": \"token rejected\", \"error_code\": 401}");
+    EXPECT_FALSE(client.restoreSession("t3", "ts3"));
+    EXPECT_EQ(client.state(), MicroblogClient::kAuthorised);
+    client.tokenPair(token, tokenSecret);
+    EXPECT_EQ(token + "/" + tokenSecret, "t2/ts2");
+    transport.answer("{\"id\": 1000001, \"screen_name\": \"x\"}");
+    EXPECT_TRUE(client.restoreSession("t3", "ts3"));
 }
 
 TEST_F(SessionTest, ResetEmptiesEveryCredentialAndRestoresTheSignerDefaults)
@@ -89,7 +109,10 @@ TEST_F(SessionTest, ResetEmptiesEveryCredentialAndRestoresTheSignerDefaults)
     client.tokenPair(a, b);
     EXPECT_EQ(a + b, "");
     EXPECT_EQ(client.signer().versionText(), "1.0a");
-    EXPECT_EQ(fileParamNames(), "pic,file,image");
+    // The file parameter names belong to the library, not to one client: only their setter changes them.
+    EXPECT_EQ(fileParamNames(), "");
+    MicroblogClient other(transport, kApiBase);
+    EXPECT_EQ(fileParamNames(), "");
     EXPECT_TRUE(client.create("key", "secret"));
 }
 
@@ -117,7 +140,7 @@ TEST_F(SessionTest, SignerSettersKeepPairsWhole)
     EXPECT_EQ(signer.addFileParamName(""), "");
     EXPECT_EQ(signer.addFileParamName("pic"), "pic");
     EXPECT_EQ(signer.init(), "1.0a");
-    EXPECT_EQ(signer.fileParamNamesText(), "pic,file,image");
+    EXPECT_EQ(signer.fileParamNamesText(), "pic");
 }
 
 // Notes the most requests it ever saw in flight at once.
@@ -144,6 +167,7 @@ TEST(SessionConcurrencyTest, CallsFromSeveralThreadsNeverOverlap)
     OverlapDetectingClient transport;
     MicroblogClient client(transport, kApiBase);
     ASSERT_TRUE(client.create("key", "secret"));
+    transport.answer(kAccountRecord);
     ASSERT_TRUE(client.restoreSession("t", "ts"));
     std::vector<std::thread> threads;
     for (int thread = 0; thread < 4; ++thread) {
@@ -156,6 +180,43 @@ TEST(SessionConcurrencyTest, CallsFromSeveralThreadsNeverOverlap)
         thread.join();
     EXPECT_EQ(transport.calls.size(), 41u);
     EXPECT_EQ(transport.maxInFlight.load(), 1);
+}
+
+} // namespace
+} // namespace microblog::testing
+
+namespace microblog::testing {
+namespace {
+
+TEST(SessionConcurrencyTest, EachThreadReadsTheRefusalOfItsOwnCall)
+{
+    RecordingHttpClient transport;
+    MicroblogClient client(transport, kApiBase);
+    ASSERT_TRUE(client.create("key", "secret"));
+    transport.answer(kAccountRecord);
+    ASSERT_TRUE(client.restoreSession("t", "ts"));
+    const base::Text typeRange = gbk("错误的type范围");
+    const base::Text tooLong = gbk("status长度超过140字(中文)");
+    std::atomic<int> mismatches {0};
+    auto refuseOften = [&](auto call, const base::Text& reason) {
+        for (int round = 0; round < 200; ++round) {
+            const http::HttpReply reply = call();
+            if (reply.error != reason || lastError() != reason)
+                ++mismatches;
+        }
+    };
+    std::thread typeThread(refuseOften, [&] { return client.statusesResetCount(9); }, typeRange);
+    std::thread statusThread(refuseOften, [&] { return client.statusesUpdate(base::Text(241, 'x')); }, tooLong);
+    typeThread.join();
+    statusThread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+
+    // A call that goes through leaves no reason behind from the one before.
+    EXPECT_TRUE(client.statusesResetCount(9).empty());
+    EXPECT_EQ(lastError(), typeRange);
+    const http::HttpReply sent = client.statusesResetCount(1);
+    EXPECT_EQ(sent.error, "");
+    EXPECT_EQ(lastError(), "");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "skin/PngForm.h"
 #include "skin/PropertyNames.h"
 
+#include "platform/gfx/ImageEncoder.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Input.h"
 #include "SkinFixture.h"
@@ -249,3 +250,41 @@ TEST_F(SkinForm, CaretBlinksOnTheClockOverTheLastPicture)
     screen.advance(kCaretPeriodMs * 3);
     EXPECT_EQ(screen.presentCount(formWindow), presents) << "no blinking without a focused edit";
 }
+
+namespace skintest {
+namespace {
+
+// Pictures the controls decode from bytes are theirs: they go with the window, and a replaced one
+// goes at once; pictures the application stores stay.
+TEST_F(SkinTest, DecodedPicturesAreFreedWithTheirWindows)
+{
+    gfx::Surface pixels(4, 4);
+    pixels.clear(kRed);
+    const base::ByteSet png = gfx::ImageEncoder::png(pixels);
+    const gfx::ImageHandle stored = picture(4, 4, kGreen);
+    const int before = gfx::ImageTable::size();
+    for (int round = 0; round < 1000; ++round) {
+        const Window formWindow = parentWindow();
+        skin::PngForm form;
+        ASSERT_TRUE(form.Attach(formWindow));
+        ASSERT_TRUE(form.SetBackImageBytes(png));
+        ASSERT_TRUE(form.SetBackImageBytes(png));
+        skin::PngButton button;
+        button.Create(formWindow, 0, 0, 20, 20, "b");
+        button.SetImageBytes(png, png, png, png);
+        button.SetImageBytes(png);
+        const Window editWindow = ui::createWindow(0, ui::kEditClass, "", ui::WS_CHILD | ui::WS_VISIBLE, 0, 30, 60, 20, formWindow);
+        skin::PngEdit edit;
+        ASSERT_TRUE(edit.AttachEdit(editWindow));
+        edit.SetBackImageBytes(png);
+        edit.SetBackImage(stored);
+        if (round % 2 == 0) // the layered procedures, else the ordinary ones
+            form.RefreshChildren();
+        ASSERT_TRUE(ui::destroyWindow(formWindow));
+    }
+    EXPECT_EQ(gfx::ImageTable::size(), before);
+    EXPECT_FALSE(gfx::ImageTable::find(stored).isNull());
+}
+
+} // namespace
+} // namespace skintest

@@ -174,9 +174,11 @@ TEST_F(MicroblogService, ARenewedRequestTokenIsSignedAsTheServiceExpects)
 
 TEST_F(MicroblogService, TheServiceRefusesWhatItShould)
 {
+    // The service's refusal of the credential check is no session.
     createClient("not-the-secret");
-    ASSERT_TRUE(client.restoreSession(StandinServer::kAccessToken, StandinServer::kAccessSecret));
-    EXPECT_THAT(text(client.accountVerifyCredentials()), HasSubstr("signature_invalid"));
+    EXPECT_FALSE(client.restoreSession(StandinServer::kAccessToken, StandinServer::kAccessSecret));
+    EXPECT_EQ(microblog::lastError(), "服务应答无效"_gbk);
+    EXPECT_EQ(client.state(), MicroblogClient::kCreated);
 
     client.reset();
     createClient();

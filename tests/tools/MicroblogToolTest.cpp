@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -102,6 +103,9 @@ TEST_F(MicroblogTool, UploadPostsThePicture)
     auto outcome = runSignedIn({"upload", "工具 上传 & 分享", picture.string()});
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
     EXPECT_THAT(outcome.out, HasSubstr("<text>工具 上传 &amp; 分享</text>"));
+    // Only --api-base names the service: the request target is still the path under it.
+    EXPECT_THAT(server->errorLog(), HasSubstr("\"POST /statuses/upload.xml?"));
+    EXPECT_THAT(server->errorLog(), testing::Not(HasSubstr("\"POST http")));
 }
 
 TEST_F(MicroblogTool, CommandsReachTheirOperations)
@@ -156,6 +160,30 @@ TEST_F(MicroblogTool, WrongArgumentsAreReportedWithoutARequest)
         EXPECT_THAT(outcome.err, HasSubstr(expected));
     }
     EXPECT_EQ(requestsSeen(), before);
+}
+
+TEST_F(MicroblogTool, TheStatusPageOpensInTheDefaultBrowser)
+{
+    // The desktop's handler table names a script that writes down the address it was given.
+    const std::filesystem::path home = std::filesystem::path(server->stateDir()) / "desktop";
+    std::filesystem::create_directories(home / "data" / "applications");
+    std::filesystem::create_directories(home / "config");
+    const std::filesystem::path opened = home / "opened.txt";
+    std::ofstream(home / "browser") << "#!/bin/sh\nprintf '%s' \"$1\" > " << opened.string() << ".part && mv "
+                                    << opened.string() << ".part " << opened.string() << "\n";
+    std::filesystem::permissions(home / "browser", std::filesystem::perms::owner_all);
+    std::ofstream(home / "data" / "applications" / "browser.desktop")
+        << "[Desktop Entry]\nType=Application\nName=B\nExec=" << (home / "browser").string() << " %u\nMimeType=x-scheme-handler/http;\n";
+    std::ofstream(home / "config" / "mimeapps.list") << "[Default Applications]\nx-scheme-handler/http=browser.desktop\n";
+    auto outcome = testsupport::runProgram(MICROBLOG_TOOL,
+        {"--api-base", server->baseUrl(), "--token", StandinServer::kAccessToken, "--token-secret", StandinServer::kAccessSecret,
+            "call", "openStatusPage", "userId=1000001", "statusId=3000001"},
+        {}, {"XDG_DATA_HOME=" + (home / "data").string(), "XDG_DATA_DIRS=" + (home / "none").string(),
+            "XDG_CONFIG_HOME=" + (home / "config").string(), "XDG_CONFIG_DIRS=" + (home / "none").string()});
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+    for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(testsupport::readWholeFile(opened.string()), server->baseUrl() + "1000001/statuses/3000001?source=5293046852");
 }
 
 TEST_F(MicroblogTool, AnEmptyReplyFromTheNetworkIsStatusTwo)

@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Load, LoadStructure, testing::Values(
     LoadCase { "<a> <![CDATA[one]]> <![CDATA[two]]> </a>", true, "1:a='one' root=1" },
     LoadCase { "<a><![CDATA[x<![CDATA[y]]></a>", true, "1:a='x<![CDATA[y' root=1" },
     LoadCase { "<a><![CDATA[]]></a>", true, "1:a root=1" },
+    LoadCase { "<a><![CDATA[  \r\n\t]]></a>", true, "1:a root=1" }, // whitespace only: empty, as plain text
+    LoadCase { "<a><![CDATA[x]]]]><![CDATA[>y]]></a>", true, "1:a='x]]>y' root=1" }, // adjacent sections join
     LoadCase { "<a><![CDATA[</a>]]></a>", true, "1:a='</a>' root=1" },
     // Text that looks like a marker stays text.
     LoadCase { "<a k=\"@QQQQQ,1.\"><![CDATA[v]]></a>", true, "1:a='v'[k=@QQQQQ,1.] root=1" },
@@ -181,9 +183,18 @@ TEST(LoadEncoding, BadUtf8BecomesQuestionMarks)
     EXPECT_EQ(value.substr(value.size() - 3), "|" + "中"_gbk);
 }
 
+TEST(LoadEncoding, CharactersGbkLacksAreOneMarkPerUtf16Unit)
+{
+    XmlDocument document;
+    ASSERT_TRUE(document.load(bytes("<?xml encoding=\"utf-8\"?><a>A가B😀C</a>")));
+    base::Text value;
+    document.valueAt("a", value);
+    EXPECT_EQ(value, "A?B??C");
+}
+
 TEST(LoadEncoding, AgreesWithBaseOnEveryCharacter)
 {
-    // Every BMP character, each with its strict GBK form, or one "?" per byte where GBK lacks it.
+    // Every BMP character, each with its strict GBK form, or one "?" where GBK lacks it.
     std::string text;
     base::Text expected;
     for (char32_t codePoint = 0x80; codePoint <= 0xFFFF; ++codePoint) {
@@ -191,7 +202,7 @@ TEST(LoadEncoding, AgreesWithBaseOnEveryCharacter)
             continue;
         std::string utf8 = *base::utf16ToUtf8(std::u16string(1, static_cast<char16_t>(codePoint)));
         text += utf8 + "x";
-        expected += base::utf8ToGbk(utf8).value_or(std::string(utf8.size(), '?')) + "x";
+        expected += base::utf8ToGbk(utf8).value_or("?") + "x";
     }
     XmlDocument document;
     ASSERT_TRUE(document.load(bytes("<?xml encoding=\"utf-8\"?><a>" + text + "</a>")));

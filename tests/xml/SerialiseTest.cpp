@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Serialise, SerialiseDocument, testing::Values(
     SerialiseCase { "<a k=\"1\">x<b><![CDATA[1<2]]></b></a>", "<a k=\"1\">x<b><![CDATA[1<2]]></b></a>" },
     SerialiseCase { "<?xml version=\"1.0\"?>\n<a>\n  <b/>\n  <c k='q' j = 2 >t</c>\n</a>\n",
         "<a><b></b><c k=\"'q'\" j=\"2\">t</c></a>" },
-    SerialiseCase { "<a>&amp; \"q\"</a>", "<a>&amp; \"q\"</a>" },
+    SerialiseCase { "<a>&amp; 'q'</a>", "<a>&amp; 'q'</a>" },
+    SerialiseCase { "<a>\"q\"</a>", "<a><![CDATA[\"q\"]]></a>" },
     SerialiseCase { "<r><a><x/><y/></a><b/></r>", "<r><a><x></x><y></y></a><b></b></r>" }));
 
 TEST(SerialiseDocument, EmptyDocumentWritesNothing)
@@ -66,9 +67,40 @@ TEST(SerialiseDocument, NothingIsEscaped)
 {
     XmlDocument document;
     ASSERT_TRUE(document.createRoot("a"));
-    ASSERT_TRUE(document.setValueAt("a", "x & \"y\" > z"));
+    ASSERT_TRUE(document.setValueAt("a", "x & 'y'"));
     ASSERT_TRUE(document.addAttributeAt("a", "k", "<&>"));
-    EXPECT_EQ(document.toText(), kDeclaration + "<a k=\"<&>\">x & \"y\" > z</a>");
+    EXPECT_EQ(document.toText(), kDeclaration + "<a k=\"<&>\">x & 'y'</a>");
+}
+
+TEST(SerialiseDocument, ValuesTheLoaderWouldMisreadRoundTrip)
+{
+    struct Case {
+        const char* value;
+        const char* written; // between the start and end tag
+    };
+    const Case cases[] = {
+        {"1 < 2", "<![CDATA[1 < 2]]>"},
+        {"x > y", "<![CDATA[x > y]]>"},
+        {"say \"hi\"", "<![CDATA[say \"hi\"]]>"},
+        {"a]]>b]]>", "<![CDATA[a]]]]><![CDATA[>b]]]]><![CDATA[>]]>"},
+        {"]]>", "<![CDATA[]]]]><![CDATA[>]]>"},
+        {"<]", "<![CDATA[<]]]>"},
+        {"]]", "]]"},
+    };
+    for (const Case& c : cases) {
+        XmlDocument document;
+        ASSERT_TRUE(document.createRoot("r"));
+        ASSERT_TRUE(document.addChildAt("r", "v", c.value));
+        const base::Text text = document.toText();
+        EXPECT_EQ(text, kDeclaration + "<r><v>" + c.written + "</v></r>") << c.value;
+        for (bool quoteAware : {false, true}) {
+            XmlDocument reloaded;
+            ASSERT_TRUE(reloaded.load(base::toByteSet(text), false, quoteAware)) << c.value;
+            base::Text value;
+            reloaded.valueAt("r/v", value);
+            EXPECT_EQ(value, c.value) << quoteAware;
+        }
+    }
 }
 
 TEST(SerialiseDocument, Utf8DocumentIsWrittenAsGbk)
@@ -103,8 +135,12 @@ TEST_F(SerialiseFile, SaveWritesTextBytesAndReplacesOldFile)
     ASSERT_TRUE(document.load(bytes("<gengxin><file Ver=\"2012.5.1\" Name=\"nimdesk.exe\"/></gengxin>")));
     std::filesystem::path file = m_directory / "gengxin.xml";
     std::ofstream(file) << "an older and much longer content that must go away";
+    // A file its owner made private stays private once replaced.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_TRUE(document.saveToFile(file.string()));
     EXPECT_EQ(read(file), document.toText());
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory), {}), 1);
 }
 

@@ -56,6 +56,10 @@ int emptyOutcome(const AlertWatch& alerts, std::ostream& err, const char* what)
 
 int printReply(const http::HttpReply& reply, const AlertWatch& alerts, std::ostream& out, std::ostream& err)
 {
+    if (!reply.error.empty()) {
+        err << base::gbkToUtf8Lossy(reply.error) << "\n";
+        return kExitRefused;
+    }
     if (reply.empty())
         return emptyOutcome(alerts, err, "the service gave an empty reply");
     std::string text = base::gbkToUtf8Lossy(reply.text);
@@ -104,11 +108,17 @@ int authorise(MicroblogClient& client, const ToolOptions& options, const AlertWa
 
 using CallArguments = std::map<std::string, base::Text>;
 
+bool opensPage(const std::string& operation)
+{
+    const ::microblog::OperationSpec* found = ::microblog::findOperation(operation);
+    return found && found->delivery == ::microblog::Delivery::OpenInBrowser;
+}
+
 // A transport that sends nothing, for trying a call's arguments before the session is set up.
 class NoTraffic : public http::HttpClient {
 public:
     http::HttpReply request(const base::Text&, const base::Text&, const base::Text&) const override { return {}; }
-    http::HttpReply uploadMultipart(const base::Text&, const std::vector<base::Text>&, const http::FileFieldTest&) const override
+    http::HttpReply uploadMultipart(const base::Text&, const std::vector<base::Text>&, const http::UploadOptions&) const override
     {
         return {};
     }
@@ -128,7 +138,6 @@ std::optional<CallArguments> checkedCallArguments(const ToolOptions& options, st
     NoTraffic noTraffic;
     MicroblogClient dryRun(noTraffic, options.apiBase);
     auto result = ::microblog::callByName(dryRun, options.operation, arguments);
-    ::microblog::setLastError({});
     if (!result.ok) {
         err << "microblog: " << result.error << "\n";
         return std::nullopt;
@@ -155,8 +164,13 @@ int runCommand(MicroblogClient& client, const ToolOptions& options, const CallAr
         base::Text status = options.text;
         return printReply(client.statusesUpload(status, options.file), alerts, out, err);
     }
-    case Command::Call:
-        return printReply(::microblog::callByName(client, options.operation, callArguments).reply, alerts, out, err);
+    case Command::Call: {
+        http::HttpReply reply = ::microblog::callByName(client, options.operation, callArguments).reply;
+        // An operation that opens a page answers nothing: having opened it is the success.
+        if (opensPage(options.operation) && reply.error.empty() && !alerts.seen())
+            return kExitOk;
+        return printReply(reply, alerts, out, err);
+    }
     case Command::Help:
         break;
     }
@@ -172,7 +186,6 @@ int runTool(const ToolOptions& options, const http::HttpClient& transport, std::
     std::optional<CallArguments> callArguments;
     if (options.command == Command::Call && !(callArguments = checkedCallArguments(options, err)))
         return kExitRefused;
-    ::microblog::setLastError({});
     MicroblogClient client(transport, options.apiBase);
     bool withToken = !options.token.empty() || !options.tokenSecret.empty();
     if (withToken && (options.token.empty() || options.tokenSecret.empty())) {
