@@ -29,6 +29,7 @@ constexpr Default kDefaults[] = {
     {"update_pubkey", ""},
     {"vendor_weibo", "http://weibo.com/nimbobox"},
     {"sina_share", "http://v.t.sina.com.cn"},
+    {"sina_site", "http://t.sina.com.cn"},
     {"tencent_share", "http://share.v.t.qq.com"},
     {"tencent_share_key", "9e1f6a2d8b7c4053e6d2f9a1b8c3e7d0"},
     {"affiliate_pid", "30518264"},

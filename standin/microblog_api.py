@@ -29,5 +29,5 @@ def register(services, options):
     for prefix in catalogue.prefixes():
         services.route(prefix, api.handle)
     services.route("/standin/microblog/", api.control)
-    services.route("/sina1/", SignInPages(store).handle)
+    services.route("/sina1/", SignInPages(options.app_key, options.app_secret).handle)
     services.route("/avatar/", lambda exchange: exchange.send(200, avatar_png(exchange.path), "image/png"))

@@ -16,6 +16,7 @@ class Api:
         self.app_secret = app_secret
         self.auto_verifier = auto_verifier
         self.nonces = signature.NonceBook()
+        self.refuse_uploads = False  # set through /standin/microblog/faults?upload=refuse
 
     # Entry points
 
@@ -172,6 +173,8 @@ class Api:
         if len(text) > STATUS_LIMIT:
             return self.refuse(exchange, fmt, 400, 40013, "text too long")
         picture, kind = None, None
+        if files is not None and self.refuse_uploads:
+            return self.refuse(exchange, fmt, 400, 40045, "uploads are refused for this test")
         if files is not None:
             if len(files) != 1 or files[0].name != "pic":
                 return self.refuse(exchange, fmt, 400, 40045, "exactly one picture part named pic is expected")
@@ -214,6 +217,15 @@ class Api:
             except ValueError:
                 return exchange.send(400, "counters are numbers\n")
             return exchange.send(200, "".join("%s=%s\n" % item for item in counters.items()))
+        if name == "account":
+            values = {k: v for k, v in exchange.query_params() if k != "user_id"}
+            changed = self.store.update_account(user_id, values)
+            if changed is None:
+                return exchange.send(404, "no such account\n")
+            return exchange.send(200, "".join("%s=%s\n" % item for item in sorted(changed.items())))
+        if name == "faults":
+            self.refuse_uploads = dict(exchange.query_params()).get("upload") == "refuse"
+            return exchange.send(200, "upload=%s\n" % ("refuse" if self.refuse_uploads else "accept"))
         if name == "statuses":
             import json
             return exchange.send(200, json.dumps(self.store.all_statuses(), ensure_ascii=False),

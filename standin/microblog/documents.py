@@ -39,7 +39,8 @@ def render(fmt, root, value):
 
 def user(account, base_url):
     account = dict(account)
-    account["profile_image_url"] = "%s/avatar/%s.png" % (base_url, account["id"])
+    picture = account.get("profile_image_url") or "/avatar/%s.png" % account["id"]
+    account["profile_image_url"] = base_url + picture if picture.startswith("/") else picture
     return {name: account.get(name, "") for name in USER_FIELDS}
 
 

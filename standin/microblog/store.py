@@ -65,6 +65,20 @@ class Store:
             found["statuses_count"] = sum(1 for s in self.data["statuses"] if s["user_id"] == user_id)
             return found
 
+    def update_account(self, user_id, values):
+        """Sets fields of an account; an empty value removes the field (an account without a gender)."""
+        with self._lock:
+            found = next((a for a in self.data["accounts"] if a["id"] == user_id), None)
+            if found is None:
+                return None
+            for name, value in values.items():
+                if value:
+                    found[name] = value
+                else:
+                    found.pop(name, None)
+            self._save()
+            return dict(found)
+
     def first_account_id(self):
         return self.data["accounts"][0]["id"]
 
