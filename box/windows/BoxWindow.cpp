@@ -243,9 +243,13 @@ BoxWindow::Handled BoxWindow::onDestroy()
 LResult BoxWindow::controlProcedure(Window window, Message message, WParam wParam, LParam lParam)
 {
     const ui::WindowProcedure kept = ui::procedureFromValue(ui::getProperty(window, kKeptControlProcedure));
-    if (message == ui::WM_MOUSEMOVE)
-        if (BoxWindow* owner = of(ui::getParent(window)))
-            owner->mouseOverControl(owner->controlName(window));
+    if (message == ui::WM_MOUSEMOVE || message == ui::WM_LBUTTONDOWN)
+        if (BoxWindow* owner = of(ui::getParent(window))) {
+            if (message == ui::WM_MOUSEMOVE)
+                owner->mouseOverControl(owner->controlName(window));
+            else
+                owner->controlPressed(owner->controlName(window));
+        }
     return kept ? ui::callWindowProcedure(kept, window, message, wParam, lParam)
                 : ui::defWindowProcedure(window, message, wParam, lParam);
 }

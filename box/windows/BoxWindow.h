@@ -67,6 +67,8 @@ protected:
     virtual void created() { }
     virtual void clicked(std::string_view /*control*/) { }
     virtual void mouseOverControl(std::string_view /*control*/) { }
+    // The left button went down on a control (labels and pictures, which send no click).
+    virtual void controlPressed(std::string_view /*control*/) { }
     virtual void mouseMoved(Point /*client*/) { }
     virtual void timer(std::uintptr_t /*id*/) { }
     // The window's place changed (also by hiding it off the screen edge).
