@@ -28,6 +28,8 @@ constexpr Default kDefaults[] = {
     {"update_base", "http://www.nimbobox.cn/update/"},
     {"update_pubkey", ""},
     {"vendor_weibo", "http://weibo.com/nimbobox"},
+    {"box_program_name", "nimdesk"},
+    {"update_download_timeout_ms", "3600000"},
     {"sina_share", "http://v.t.sina.com.cn"},
     {"sina_site", "http://t.sina.com.cn"},
     {"tencent_share", "http://share.v.t.qq.com"},
@@ -75,6 +77,7 @@ constexpr Default kDefaults[] = {
     {"site_4399", "http://www.4399.com"},
     {"http_connect_timeout_ms", "10000"},
     {"http_transfer_timeout_ms", "60000"},
+    {"http_stall_timeout_ms", "30000"},
 };
 
 const std::map<std::string, std::string>& servicesIni()

@@ -10,7 +10,11 @@ namespace box {
 
 bool checkForUpdateIn(const std::string& runDirectory, const std::string& updateBase)
 {
-    if (!updater::runCheck(updateBase, runDirectory).needsUpdate)
+    updater::UpdateSettings settings = updater::UpdateSettings::forThisProgram();
+    settings.runDirectory = runDirectory;
+    settings.updateBase = updateBase;
+    // An unsigned, tampered or expired release would only make the updater download and refuse it.
+    if (!updater::runCheck(settings).trustedUpdate())
         return false;
     // The updater repeats the check itself and takes no arguments.
     return platform::process::startProgram(runDirectory + "/" + kUpdaterProgramName);

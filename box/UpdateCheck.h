@@ -1,6 +1,6 @@
 #pragma once
 // The box's start-up update check: when the vendor publishes a version other than the installed
-// one, the updater program beside the box is started to fetch and install it.
+// one and signs it, the updater program beside the box is started to fetch and install it.
 #include <string>
 
 namespace box {
@@ -9,7 +9,8 @@ namespace box {
 inline constexpr const char* kUpdaterProgramName = "update";
 
 // Runs the check against `updateBase` for the box installed in `runDirectory` and, when the
-// versions differ, starts runDirectory + "/update" without arguments and without waiting.
+// versions differ and the published release statement verifies under the "update_pubkey" setting,
+// starts runDirectory + "/update" without arguments and without waiting.
 // True when the updater was started. Blocks on the network: call it off the UI thread.
 bool checkForUpdateIn(const std::string& runDirectory, const std::string& updateBase);
 

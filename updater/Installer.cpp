@@ -2,9 +2,10 @@
 
 #include "base/GbkLiteral.h"
 #include "platform/clock/Clock.h"
+#include "platform/files/File.h"
 #include "platform/files/FileSystem.h"
 #include "platform/process/ProcessList.h"
-#include "updater/SignatureCheck.h"
+#include "updater/Manifest.h"
 
 #include <optional>
 
@@ -12,6 +13,20 @@ namespace updater {
 
 namespace files = platform::files;
 namespace process = platform::process;
+
+namespace {
+
+// How long a running box may take to end on request before it is forced.
+constexpr std::uint64_t kEndGraceMs = 2000;
+
+// Flushes the downloaded file's bytes to the disk, so the rename cannot outlive its content in a crash.
+bool syncFile(const std::string& path)
+{
+    auto file = files::File::open(path, files::File::Mode::Read);
+    return file && file->sync();
+}
+
+} // namespace
 
 struct Installer::Swap {
     std::string target;
@@ -34,29 +49,28 @@ int Installer::stopRunningCopies(const std::string& programPath)
         if (running.userId != process::currentUserId() || running.id == process::currentProcessId()
             || running.executablePath != programPath)
             continue;
-        if (process::terminateProcess(running.id))
+        if (process::endProcess(running, kEndGraceMs))
             ++stopped;
     }
     return stopped;
 }
 
-InstallResult Installer::install(const ManifestEntry& entry, const base::ByteSet& manifestBytes, const std::string& temporaryPath)
+InstallResult Installer::install(const std::string& name, const base::ByteSet& manifestBytes, const std::string& temporaryPath)
 {
-    if (!verifyFileSignature(temporaryPath, entry.signature, m_settings.publicKey)) {
-        files::removeFile(temporaryPath);
-        return InstallResult::SignatureRejected;
-    }
     Swap swap;
-    swap.target = m_settings.runDirectory + "/" + entry.name;
+    swap.target = m_settings.runDirectory + "/" + name;
     swap.backup = swap.target + ".previous";
     swap.hadTarget = files::fileExists(swap.target);
     // The new program runs with the rights the old one had.
     unsigned mode = files::fileMode(swap.target).value_or(0755);
     files::removeFile(swap.backup);
-    if (!files::setFileMode(temporaryPath, mode) || (swap.hadTarget && !files::linkFile(swap.target, swap.backup))) {
+    if (!files::setFileMode(temporaryPath, mode) || !syncFile(temporaryPath)
+        || (swap.hadTarget && !files::linkFile(swap.target, swap.backup))) {
         files::removeFile(temporaryPath);
         return InstallResult::NotPrepared;
     }
+    // The old program's second name is on the disk before its first name moves to the new file.
+    files::syncDirectory(m_settings.runDirectory);
     swap.oldManifest = files::readFile(localManifestPath(m_settings.runDirectory), kMaxManifestBytes);
 
     m_view.showWindow();

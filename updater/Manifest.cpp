@@ -1,7 +1,7 @@
 #include "updater/Manifest.h"
 
 #include "platform/files/FileSystem.h"
-#include "updater/HttpGetter.h"
+#include "platform/net/HttpStream.h"
 #include "xml/XmlDocument.h"
 
 #include <algorithm>
@@ -12,13 +12,16 @@ namespace {
 constexpr std::string_view kEntryPath = "@1/@1";
 
 // Collects a small answer whole, refusing error statuses and anything too large to be a manifest.
-class BoundedCollector final : public BodySink {
+class BoundedCollector final : public platform::net::StreamReceiver {
 public:
     explicit BoundedCollector(std::size_t limit) : m_limit(limit) {}
 
-    bool begin(int status, std::optional<std::uint64_t> contentLength) override
+    bool begin(const platform::net::StreamHead& head) override
     {
-        return status < 400 && (!contentLength || *contentLength <= m_limit);
+        // Only a plain length can be held against the limit before the body; a compressed one is
+        // bounded as it is decoded.
+        bool tooLong = head.contentEncoding.empty() && head.contentLength && *head.contentLength > m_limit;
+        return head.status < 400 && !tooLong;
     }
 
     bool block(std::span<const std::uint8_t> bytes) override
@@ -48,6 +51,9 @@ ManifestEntry readEntry(const xml::XmlDocument& document)
     ManifestEntry entry;
     document.attributeAt(kEntryPath, "Ver", entry.version);
     document.attributeAt(kEntryPath, "Name", entry.name);
+    document.attributeAt(kEntryPath, "Size", entry.size);
+    document.attributeAt(kEntryPath, "Sha512", entry.sha512);
+    document.attributeAt(kEntryPath, "Expires", entry.expires);
     document.attributeAt(kEntryPath, "Sig", entry.signature);
     return entry;
 }
@@ -80,20 +86,17 @@ bool isPlainFileName(std::string_view name)
     });
 }
 
-base::ByteSet fetchRemote(HttpGetter& getter, const std::string& updateBase)
+base::ByteSet fetchRemote(const std::string& updateBase, const platform::net::StreamLimits& limits)
 {
     BoundedCollector collector(kMaxManifestBytes);
+    platform::net::StreamRequest request;
+    request.url = updateBase + std::string(kManifestFileName);
     // The published manifest must come from the server itself, never from a cache on the way.
-    std::vector<std::string> headers { "Cache-Control: no-cache", "Pragma: no-cache" };
-    if (getter.get(updateBase + std::string(kManifestFileName), headers, 16 * 1024, collector) != GetResult::Complete)
+    request.headerLines = {"Cache-Control: no-cache", "Pragma: no-cache"};
+    request.limits = limits;
+    if (platform::net::streamGet(request, collector) != platform::net::TransferError::None)
         return {};
     return collector.take();
-}
-
-base::ByteSet fetchRemote(const std::string& updateBase)
-{
-    auto getter = makeCurlGetter();
-    return fetchRemote(*getter, updateBase);
 }
 
 bool storeLocal(const base::ByteSet& manifestBytes, const std::string& runDirectory)

@@ -10,9 +10,11 @@ namespace xml {
 class XmlDocument;
 }
 
-namespace updater {
+namespace platform::net {
+struct StreamLimits;
+}
 
-class HttpGetter;
+namespace updater {
 
 // The manifest's file name, in the update directory and in the run directory.
 inline constexpr std::string_view kManifestFileName = "gengxin.xml";
@@ -23,7 +25,10 @@ inline constexpr std::size_t kMaxManifestBytes = 64 * 1024;
 struct ManifestEntry {
     base::Text version;   // "Ver", compared as an opaque text
     base::Text name;      // "Name", the program file's name
-    base::Text signature; // "Sig", the program file's Ed25519 signature in Base64
+    base::Text size;      // "Size", the file's length in decimal
+    base::Text sha512;    // "Sha512", the file's SHA-512 digest in lower-case hex
+    base::Text expires;   // "Expires", when the release statement lapses (seconds since 1970, UTC)
+    base::Text signature; // "Sig", the Ed25519 signature of the release statement in Base64
 };
 
 // The attributes of the first child of the root element ("@1/@1"); empty texts for whatever is
@@ -48,12 +53,10 @@ bool needsUpdate(const base::Text& localVersion, const base::Text& remoteVersion
 // path separator, not "." or "..", no control bytes.
 bool isPlainFileName(std::string_view name);
 
-// The remote manifest: a GET of updateBase + "gengxin.xml" bypassing caches; empty on any
-// failure, on an error status and when the answer is larger than kMaxManifestBytes.
-base::ByteSet fetchRemote(const std::string& updateBase);
-
-// fetchRemote through `getter`.
-base::ByteSet fetchRemote(HttpGetter& getter, const std::string& updateBase);
+// The remote manifest: a GET of updateBase + "gengxin.xml" bypassing caches, within `limits`;
+// empty on any failure, on an error status, when a bound runs out and when the answer is larger
+// than kMaxManifestBytes.
+base::ByteSet fetchRemote(const std::string& updateBase, const platform::net::StreamLimits& limits);
 
 // Replaces the run directory's "gengxin.xml" with `manifestBytes` in one step. False, with the old
 // copy kept, when the bytes do not hold a manifest entry or the write fails.

@@ -1,29 +1,42 @@
 #include "updater/ResumingDownload.h"
 
 #include "platform/clock/Clock.h"
-#include "platform/files/FileSystem.h"
 
 #include <algorithm>
 
 namespace updater {
 
 DownloadOutcome downloadWithResume(Downloader& downloader, const std::string& address, const std::string& temporaryPath,
-    const UpdateSettings& settings)
+    std::uint64_t maxSize, const UpdateSettings& settings)
 {
+    const std::uint64_t deadline = platform::clock::tickMs() + settings.downloadDeadlineMs;
+    auto remainingMs = [deadline] {
+        std::uint64_t now = platform::clock::tickMs();
+        return now >= deadline ? 0 : deadline - now;
+    };
+    AttemptOptions options { settings.fileLimits, maxSize };
     DownloadOutcome outcome;
-    AttemptResult attempt = downloader.download(address, temporaryPath, 0, false);
-    outcome.expectedSize = attempt.wholeLength;
     std::uint64_t pause = settings.firstRetryPauseMs;
-    for (unsigned made = 1; !attempt.complete && !attempt.refused && !attempt.localFailure && made < settings.maxAttempts; ++made) {
-        platform::clock::sleepMs(pause);
-        pause = std::min(pause * 2, settings.maxRetryPauseMs);
-        std::uint64_t offset = platform::files::fileSize(temporaryPath).value_or(0);
-        attempt = downloader.download(address, temporaryPath, offset, true);
-        // The first attempt may have failed before the server said how long the file is.
-        if (!outcome.expectedSize)
-            outcome.expectedSize = attempt.wholeLength;
+    for (unsigned made = 0; made < settings.maxAttempts; ++made) {
+        if (made > 0) {
+            platform::clock::sleepMs(std::min(pause, remainingMs()));
+            pause = std::min(pause * 2, settings.maxRetryPauseMs);
+        }
+        std::uint64_t left = remainingMs();
+        if (left == 0)
+            break;
+        options.limits.deadlineMs = static_cast<long>(std::min<std::uint64_t>(left, static_cast<std::uint64_t>(settings.fileLimits.deadlineMs)));
+        AttemptResult attempt = downloader.download(address, temporaryPath, made > 0, options);
+        // Any attempt may be the first to tell the length: an earlier one may have failed unanswered.
+        if (!outcome.wholeLength)
+            outcome.wholeLength = attempt.wholeLength;
+        if (attempt.complete) {
+            outcome.complete = true;
+            break;
+        }
+        if (attempt.refused || attempt.localFailure)
+            break;
     }
-    outcome.complete = attempt.complete;
     return outcome;
 }
 

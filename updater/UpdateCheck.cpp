@@ -1,26 +1,20 @@
 #include "updater/UpdateCheck.h"
 
-#include "updater/HttpGetter.h"
-
 namespace updater {
 
-CheckOutcome runCheck(HttpGetter& getter, const std::string& updateBase, const std::string& runDirectory)
+CheckOutcome runCheck(const UpdateSettings& settings)
 {
     CheckOutcome outcome;
-    outcome.manifestBytes = fetchRemote(getter, updateBase);
+    outcome.manifestBytes = fetchRemote(settings.updateBase, settings.checkLimits);
     if (outcome.manifestBytes.empty())
         return outcome;
     outcome.remote = readEntry(outcome.manifestBytes);
     if (outcome.remote.version.empty())
         return outcome;
-    outcome.needsUpdate = needsUpdate(readLocalEntry(runDirectory).version, outcome.remote.version);
+    outcome.needsUpdate = needsUpdate(readLocalEntry(settings.runDirectory).version, outcome.remote.version);
+    if (outcome.needsUpdate)
+        outcome.release = checkRelease(outcome.remote, settings.publicKey, settings.programName, unixNow());
     return outcome;
-}
-
-CheckOutcome runCheck(const std::string& updateBase, const std::string& runDirectory)
-{
-    auto getter = makeCurlGetter();
-    return runCheck(*getter, updateBase, runDirectory);
 }
 
 } // namespace updater

@@ -8,33 +8,44 @@
 namespace updater {
 namespace {
 
-// Turns progress reports into the percentage text, passing on only changes.
+// Turns progress reports into whole percentages of the signed size, passing on only changes.
 class PercentageReporter {
 public:
-    explicit PercentageReporter(UpdateView& view) : m_view(view) {}
+    PercentageReporter(UpdateView& view, std::uint64_t wholeSize) : m_view(view), m_wholeSize(wholeSize) {}
 
     void report(const DownloadProgress& progress)
     {
-        // Measured against the whole file, so a resumed attempt does not count past 100%.
-        if (progress.wholeSize == 0)
+        if (m_wholeSize == 0)
             return;
-        std::string text = std::to_string(progress.total * 100 / progress.wholeSize) + "%";
-        if (text == m_last)
+        unsigned percent = static_cast<unsigned>(std::min<std::uint64_t>(progress.total, m_wholeSize) * 100 / m_wholeSize);
+        if (percent == m_last)
             return;
-        m_last = text;
-        m_view.setPercentage(text);
+        m_last = percent;
+        m_view.setProgress(percent);
     }
 
 private:
     UpdateView& m_view;
-    std::string m_last;
+    std::uint64_t m_wholeSize;
+    unsigned m_last { 101 };
 };
 
-InstallResult installChecked(const UpdateSettings& settings, UpdateView& view, const CheckOutcome& check,
-    const std::string& temporaryPath)
+UpdateOutcome fromVerdict(ReleaseVerdict verdict)
 {
-    Installer installer(settings, view);
-    return installer.install(check.remote, check.manifestBytes, temporaryPath);
+    switch (verdict) {
+    case ReleaseVerdict::Trusted:
+        return UpdateOutcome::NothingToDo;
+    case ReleaseVerdict::NameRefused:
+        return UpdateOutcome::NameRefused;
+    case ReleaseVerdict::Expired:
+        return UpdateOutcome::ReleaseExpired;
+    case ReleaseVerdict::NoKey:
+    case ReleaseVerdict::NoSignature:
+    case ReleaseVerdict::MalformedValue:
+    case ReleaseVerdict::BadSignature:
+        break;
+    }
+    return UpdateOutcome::ReleaseUntrusted;
 }
 
 UpdateOutcome fromInstall(InstallResult result)
@@ -42,8 +53,6 @@ UpdateOutcome fromInstall(InstallResult result)
     switch (result) {
     case InstallResult::Installed:
         return UpdateOutcome::Installed;
-    case InstallResult::SignatureRejected:
-        return UpdateOutcome::SignatureRejected;
     case InstallResult::NotPrepared:
         return UpdateOutcome::NotPrepared;
     case InstallResult::RolledBack:
@@ -60,13 +69,15 @@ std::string_view describe(UpdateOutcome outcome)
     case UpdateOutcome::NothingToDo:
         return "nothing to update";
     case UpdateOutcome::NameRefused:
-        return "the manifest names no plain file name; refused";
+        return "the manifest names a file other than the box program; refused, nothing downloaded";
+    case UpdateOutcome::ReleaseUntrusted:
+        return "the release is not signed by the release key; refused, nothing downloaded";
+    case UpdateOutcome::ReleaseExpired:
+        return "the release statement has expired; refused, nothing downloaded";
     case UpdateOutcome::DownloadFailed:
         return "the download did not complete";
-    case UpdateOutcome::WrongSize:
-        return "the downloaded file does not have the announced size; not installed";
-    case UpdateOutcome::SignatureRejected:
-        return "the downloaded file has no valid signature; not installed";
+    case UpdateOutcome::WrongFile:
+        return "the downloaded file does not have the signed size and digest; not installed";
     case UpdateOutcome::NotPrepared:
         return "the install could not be prepared; nothing changed";
     case UpdateOutcome::RolledBack:
@@ -77,26 +88,32 @@ std::string_view describe(UpdateOutcome outcome)
     return "unknown";
 }
 
-UpdateOutcome runUpdate(const UpdateSettings& settings, HttpGetter& getter, UpdateView& view)
+UpdateOutcome runUpdate(const UpdateSettings& settings, UpdateView& view)
 {
-    CheckOutcome check = runCheck(getter, settings.updateBase, settings.runDirectory);
+    CheckOutcome check = runCheck(settings);
     if (!check.needsUpdate)
         return UpdateOutcome::NothingToDo;
-    if (!isPlainFileName(check.remote.name))
-        return UpdateOutcome::NameRefused;
+    if (!check.trustedUpdate())
+        return fromVerdict(check.release.verdict);
+    const ReleaseStatement& release = *check.release.statement;
 
-    std::string temporaryPath = settings.runDirectory + "/" + check.remote.name + ".tmp";
-    PercentageReporter percentage(view);
-    Downloader downloader(getter, [&](const DownloadProgress& progress) { percentage.report(progress); });
-    DownloadOutcome download = downloadWithResume(downloader, settings.updateBase + check.remote.name, temporaryPath, settings);
+    // The window shows from here, so a long download is seen moving.
+    view.showWindow();
+    std::string temporaryPath = settings.runDirectory + "/" + release.name + ".tmp";
+    PercentageReporter percentage(view, release.size);
+    Sha512Stream digest;
+    Downloader downloader(digest, [&](const DownloadProgress& progress) { percentage.report(progress); });
+    DownloadOutcome download = downloadWithResume(downloader, settings.updateBase + release.name, temporaryPath, release.size, settings);
 
     UpdateOutcome failure = UpdateOutcome::DownloadFailed;
     if (download.complete) {
-        auto size = platform::files::fileSize(temporaryPath);
-        // Without an announced length there is nothing to hold the file against.
-        if (download.expectedSize && size == download.expectedSize)
-            return fromInstall(installChecked(settings, view, check, temporaryPath));
-        failure = UpdateOutcome::WrongSize;
+        // The digest followed every byte written, so the file needs no second reading.
+        bool sizeMatches = platform::files::fileSize(temporaryPath) == release.size && digest.byteCount() == release.size;
+        if (sizeMatches && digest.hexDigest() == release.sha512) {
+            Installer installer(settings, view);
+            return fromInstall(installer.install(release.name, check.manifestBytes, temporaryPath));
+        }
+        failure = UpdateOutcome::WrongFile;
     }
     // A partial or wrong file is of no use to a later run, which starts afresh.
     platform::files::removeFile(temporaryPath);

@@ -1,7 +1,8 @@
 // The updater's download of one large file over loopback, as the install runs it: 10,240-byte
-// blocks, a progress report per block. run.sh compares its time with curl's on the same file.
-#include "updater/CurlGetter.h"
+// blocks, a progress report per block, the SHA-512 digest taken on the way. run.sh compares its
+// time with curl's on the same file.
 #include "updater/Downloader.h"
+#include "updater/Sha512Stream.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,15 +19,15 @@ void updaterDownload(benchmark::State& state)
         state.SkipWithError("UPDATE_BENCH_URL and UPDATE_BENCH_OUT name the file and where to put it");
         return;
     }
-    updater::CurlGetter getter(10000, 60000);
+    updater::Sha512Stream digest;
     std::uint64_t reported = 0;
-    updater::Downloader downloader(getter, [&](const updater::DownloadProgress& progress) {
+    updater::Downloader downloader(digest, [&](const updater::DownloadProgress& progress) {
         reported = progress.wholeSize == 0 ? 0 : progress.total * 100 / progress.wholeSize;
     });
     std::uint64_t bytes = 0;
     for (auto _ : state) {
-        auto attempt = downloader.download(address, target, 0, false);
-        if (!attempt.complete || !attempt.wholeLength) {
+        auto attempt = downloader.download(address, target, false, updater::AttemptOptions { {10000, 30000, 600000}, std::nullopt });
+        if (!attempt.complete || !attempt.wholeLength || digest.hexDigest().empty()) {
             state.SkipWithError("the download did not complete");
             return;
         }

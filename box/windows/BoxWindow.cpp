@@ -8,6 +8,7 @@
 #include "platform/ui/Messaging.h"
 #include "platform/ui/SlotObject.h"
 #include "platform/ui/Windows.h"
+#include "skin/LayeredForm.h"
 #include "skin/PngButton.h"
 #include "skin/PngEdit.h"
 
@@ -65,6 +66,9 @@ void BoxWindow::build()
         m_controls.push_back(createControl(item));
     if (isLayered()) {
         m_form.Attach(window());
+        // Our controls take no typing, so no caret ever blinks here: stopping the form's caret
+        // timer keeps the docked, idle box from waking twice a second per window.
+        ui::killTimer(window(), skin::kCaretTimerId);
         // The form takes over the extended style; the band goes back on top of it.
         ui::setWindowExStyle(window(), ui::getWindowExStyle(window()) | ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW);
     }

@@ -120,7 +120,9 @@ void CounterPanel::reminderTick()
             if (!counts)
                 return;
             context.post([this, counts] {
-                for (const base::Text& notice : m_board.applyReminderRead(*counts, shell().state().reminderSetting == 1))
+                const auto& settings = shell().state().settings;
+                const bool remindersOn = settings && settings->reminderSetting() == "1";
+                for (const base::Text& notice : m_board.applyReminderRead(*counts, remindersOn))
                     shell().ShowNotice(notice);
                 showCounts();
             });

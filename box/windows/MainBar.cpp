@@ -53,6 +53,7 @@ void MainBar::created()
     const ui::Size screen = ui::screenSize();
     state.screenWidth = screen.width;
     state.screenHeight = screen.height;
+    state.settings.emplace(SettingsSwitches::forRunningBox());
     shell().services().startUpdateCheck();
     shell().load("CounterPanel", handle());
     shell().load("AvatarWindow", handle());

@@ -51,7 +51,8 @@ namespace {
 
 void playStation(BoxShell& shell, int number)
 {
-    const Station& station = StationTable().station(number);
+    const StationTable stations;
+    const Station& station = stations.station(number);
     shell.state().player.select(number);
     if (station.entry)
         shell.state().share = entryShareContent(*station.entry);

@@ -8,6 +8,7 @@
 #include "box/windows/MainBar.h"
 #include "box/windows/NoticeBubble.h"
 #include "box/windows/ScreenshotDialog.h"
+#include "box/windows/SettingsStrip.h"
 #include "box/windows/SideStrip.h"
 #include "box/windows/WebWindow.h"
 
@@ -63,9 +64,9 @@ BoxWindow* attachWindowObject(BoxShell& shell, Window window, const WindowTempla
     if (name == "ScreenshotDialog")
         return Handler::attach<ScreenshotDialog>(window, shell, layout);
     if (name == "AccountCard")
-        return Handler::attach<SideStrip>(window, shell, layout, SideStrip::Edge::NearTop);
+        return Handler::attach<SideStrip>(window, shell, layout);
     if (name == "SettingsStrip")
-        return Handler::attach<SideStrip>(window, shell, layout, SideStrip::Edge::Bottom);
+        return Handler::attach<SettingsStrip>(window, shell, layout);
     for (const auto& [web, kind] : kWebWindows)
         if (name == web)
             return Handler::attach<WebWindow>(window, shell, layout, kind);

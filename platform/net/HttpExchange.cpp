@@ -1,10 +1,9 @@
 // The HTTP engine over libcurl: one easy handle per exchange.
 #include "platform/net/HttpExchange.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlSetup.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace platform::net {
 
@@ -86,34 +85,6 @@ size_t onHeader(char* data, size_t size, size_t count, void* context)
     return total;
 }
 
-TransferError fromCurl(CURLcode code, bool overCap)
-{
-    switch (code) {
-    case CURLE_OK:
-        return TransferError::None;
-    case CURLE_WRITE_ERROR:
-        return overCap ? TransferError::TooLarge : TransferError::Transfer;
-    case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        return TransferError::BadAddress;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return TransferError::Resolve;
-    case CURLE_COULDNT_CONNECT:
-        return TransferError::Connect;
-    case CURLE_OPERATION_TIMEDOUT:
-        return TransferError::Timeout;
-    default:
-        return TransferError::Transfer;
-    }
-}
-
-void prepareEngine()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 } // namespace
 
 std::string_view toString(TransferError error)
@@ -128,6 +99,7 @@ std::string_view toString(TransferError error)
     case TransferError::Timeout: return "the time bound ran out";
     case TransferError::TooLarge: return "the answer is larger than the cap";
     case TransferError::Transfer: return "the transfer broke off";
+    case TransferError::Stopped: return "the receiver stopped the transfer";
     }
     return "unknown error";
 }
@@ -197,13 +169,7 @@ TransferError HttpExchange::perform()
     if (s.badRequest)
         return TransferError::BadRequest;
     CURL* h = s.handle;
-    curl_easy_setopt(h, CURLOPT_URL, s.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, s.limits.connectTimeoutMs);
+    applyCommonOptions(h, s.url, s.limits.connectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, s.limits.transferTimeoutMs);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.limits.maxBodyBytes));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, s.headers);
@@ -223,9 +189,6 @@ TransferError HttpExchange::perform()
     if (!s.proxy.empty()) {
         curl_easy_setopt(h, CURLOPT_PROXY, s.proxy.c_str());
         curl_easy_setopt(h, CURLOPT_NOPROXY, s.bypass.c_str());
-    } else {
-        // Direct unless told otherwise: the environment's proxy variables are not this program's setting.
-        curl_easy_setopt(h, CURLOPT_PROXY, "");
     }
     if (!s.user.empty() || !s.password.empty()) {
         curl_easy_setopt(h, s.proxyCredentials ? CURLOPT_PROXYUSERNAME : CURLOPT_USERNAME, s.user.c_str());
@@ -239,7 +202,7 @@ TransferError HttpExchange::perform()
         s.overCap = true;
         return TransferError::TooLarge;
     }
-    return fromCurl(code, s.overCap);
+    return fromCurl(code, s.overCap, TransferError::TooLarge);
 }
 
 long HttpExchange::status() const { return m_state->status; }

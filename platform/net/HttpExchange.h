@@ -22,6 +22,7 @@ enum class TransferError {
     Timeout,      // the connect or transfer time bound ran out
     TooLarge,     // the body passed the size cap; the body holds the bytes up to the cap
     Transfer,     // the connection broke or the answer was not HTTP
+    Stopped,      // a streaming receiver asked to stop
 };
 
 // A short English description of `error`, for logs and test messages.

@@ -1,12 +1,15 @@
 #include "platform/process/ProcessList.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -97,6 +100,68 @@ unsigned currentUserId()
 bool terminateProcess(int id)
 {
     return id > 0 && kill(static_cast<pid_t>(id), SIGKILL) == 0;
+}
+
+namespace {
+
+class ProcessHandle {
+public:
+    // Through syscall(): this C library's pidfd header declares its functions without C linkage.
+    explicit ProcessHandle(int id) : m_descriptor(id > 0 ? static_cast<int>(syscall(SYS_pidfd_open, id, 0)) : -1) {}
+    ~ProcessHandle()
+    {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
+    ProcessHandle(const ProcessHandle&) = delete;
+    ProcessHandle& operator=(const ProcessHandle&) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+
+    bool signal(int number) const { return syscall(SYS_pidfd_send_signal, m_descriptor, number, nullptr, 0) == 0; }
+
+    // Whether the process ends within `milliseconds` (a process that ended already counts).
+    bool waitForEnd(std::uint64_t milliseconds) const
+    {
+        pollfd entry { m_descriptor, POLLIN, 0 };
+        int timeout = static_cast<int>(std::min<std::uint64_t>(milliseconds, INT_MAX));
+        int ready = 0;
+        while ((ready = poll(&entry, 1, timeout)) < 0 && errno == EINTR) {
+        }
+        return ready > 0;
+    }
+
+private:
+    int m_descriptor;
+};
+
+// Whether the process `id` still runs the executable and user `expected` names.
+bool stillMatches(const ProcessInfo& expected)
+{
+    std::string procEntry = "/proc/" + std::to_string(expected.id);
+    struct stat status {};
+    return stat(procEntry.c_str(), &status) == 0 && status.st_uid == expected.userId
+        && executablePathOf(procEntry) == expected.executablePath;
+}
+
+// How long a forced process is given to be gone.
+constexpr std::uint64_t kForcedEndMs = 2000;
+
+} // namespace
+
+bool endProcess(const ProcessInfo& running, std::uint64_t graceMs)
+{
+    ProcessHandle handle(running.id);
+    // Once the handle is open it names one process for good, so the check below cannot be
+    // outdated by a reuse of the id.
+    if (!handle.isOpen() || running.executablePath.empty() || !stillMatches(running))
+        return false;
+    if (!handle.signal(SIGTERM))
+        return handle.waitForEnd(0);
+    if (handle.waitForEnd(graceMs))
+        return true;
+    handle.signal(SIGKILL);
+    return handle.waitForEnd(kForcedEndMs);
 }
 
 namespace {

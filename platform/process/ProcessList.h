@@ -1,5 +1,6 @@
 #pragma once
 // The running processes, and starting and ending programs.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ unsigned currentUserId();
 
 // Ends the process `id` at once (it cannot refuse). True when the signal was delivered.
 bool terminateProcess(int id);
+
+// Ends the process `running` describes, as listed: asks it to end (SIGTERM), and forces it
+// (SIGKILL) when it is still there after `graceMs`. The process is held by a handle of its own
+// (a pidfd) taken before it is checked to still run the listed executable as the listed user, so a
+// process id reused meanwhile is never signalled. True when the process has ended.
+bool endProcess(const ProcessInfo& running, std::uint64_t graceMs);
 
 // Starts `programPath` with `arguments` (not counting the program itself) as a detached
 // process, without waiting for it; it is not left behind as a zombie and outlives the caller.

@@ -43,6 +43,16 @@ protected:
     {
     }
 
+    // Starts the box and rests the pointer on the bar, clear of its buttons, past the dock timer's
+    // first period, so the bar is docked and nothing is open.
+    void startDocked()
+    {
+        ASSERT_TRUE(shell.start());
+        screen.moveMouse({ 30, rectOf("MainBar").top + 520 });
+        screen.advance(3100);
+        ASSERT_EQ(rectOf("MainBar").left, 0);
+    }
+
     ui::Rect rectOf(std::string_view name) const
     {
         const box::BoxWindow* window = shell.window(name);

@@ -8,12 +8,8 @@ class Dock : public BoxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(shell.start());
+        startDocked();
         bar = rectOf("MainBar");
-        // Rest on the bar, clear of its buttons, past the dock timer's first period.
-        screen.moveMouse({ 30, bar.top + 520 });
-        screen.advance(3100);
-        ASSERT_EQ(rectOf("MainBar").left, 0);
     }
     int barLeft() const { return rectOf("MainBar").left; }
     void click(std::string_view control) { screen.click(controlCentre("MainBar", control)); }

@@ -6,12 +6,7 @@ namespace {
 
 class Exit : public BoxTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shell.start());
-        screen.moveMouse({ 30, rectOf("MainBar").top + 200 });
-        screen.settle();
-    }
+    void SetUp() override { startDocked(); }
 };
 
 TEST_F(Exit, TrayRightClickOffersTheCornerPanelAndCancelKeepsRunning)

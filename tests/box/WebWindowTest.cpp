@@ -9,12 +9,7 @@ namespace {
 
 class WebWindows : public BoxTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shell.start());
-        screen.moveMouse({ 30, rectOf("MainBar").top + 520 });
-        screen.advance(3100);
-    }
+    void SetUp() override { startDocked(); }
     ui::Window part(std::string_view window, std::string_view control) const
     {
         return shell.window(window)->control(control);
@@ -111,6 +106,29 @@ TEST_F(WebWindows, ClosingFadesAndDestroysOnlyThatWindow)
     EXPECT_FALSE(shell.isLoaded("GameWindow"));
     EXPECT_TRUE(shell.isVisible("MainBar"));
     EXPECT_FALSE(screen.quitCode());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebWindows, AStationShortcutPlaysInThePlayerAndTheBarShowsIt)
+{
+    screen.moveMouse(controlCentre("MainBar", "按钮1"));
+    ASSERT_TRUE(shell.isVisible("MusicPanel"));
+    screen.click(controlCentre("MusicPanel", "按钮1"));
+    ASSERT_TRUE(shell.isVisible("PlayerWindow"));
+    EXPECT_FALSE(shell.isVisible("MusicPanel"));
+    EXPECT_EQ(shell.state().player.currentStation(), 1);
+    EXPECT_EQ(shell.window("MainBar")->controlText("编辑框2"), "酷狗音乐"_gbk);
+    EXPECT_EQ(rectOf("PlayerWindow").width(), 800);
+    // Closing the station's window gives the play button its stopped look; play starts it again.
+    ui::sendMessage(shell.window("PlayerWindow")->handle(), ui::WM_CLOSE);
+    EXPECT_FALSE(shell.isLoaded("PlayerWindow"));
+    screen.click(controlCentre("MainBar", "按钮8"));
+    EXPECT_TRUE(shell.isVisible("PlayerWindow"));
+    screen.click(controlCentre("MainBar", "按钮10"));
+    EXPECT_EQ(shell.state().player.currentStation(), 2);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST(Manifest, ReadsOnlyTheFirstChildOfTheRoot)
         const char* version;
         const char* name;
     } cases[] = {
-        {"declaration and entry", "<?xml version=\"1.0\" encoding=\"gb2312\"?><u><f Ver=\"2012.5.1\" Name=\"nimdesk\" Sig=\"c2ln\"/></u>", "2012.5.1", "nimdesk"},
+        {"declaration and entry", "<?xml version=\"1.0\" encoding=\"gb2312\"?><u><f Ver=\"2012.5.1\" Name=\"nimdesk\" Size=\"5\" Sig=\"c2ln\"/></u>", "2012.5.1", "nimdesk"},
         {"element names do not matter", "<a><b Name=\"x\" Ver=\"1\"></b><c Ver=\"9\"/></a>", "1", "x"},
         {"entry in the second place", "<u><note/><f Ver=\"2\" Name=\"n\"/></u>", "", ""},
         {"no attributes", "<u><f/></u>", "", ""},

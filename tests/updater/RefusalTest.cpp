@@ -61,47 +61,37 @@ protected:
     int oldBoxId { 0 };
 };
 
-TEST_F(KeptBox, DownloadsThatCannotBeTrustedAreNotInstalled)
+TEST_F(KeptBox, FilesThatAreNotTheSignedOneAreNotInstalled)
 {
     struct Case {
         const char* what;
-        std::function<void()> prepare;
-        bool programRequested;
+        std::string fault;
+        bool swapFile; // the server's file is replaced after signing, keeping its size
     } cases[] = {
-        {"no Content-Length", [&] { scenario.publish("2.0", newProgram); scenario.fault("no_length=1"); }, true},
-        {"server announces more than it sends", [&] { scenario.publish("2.0", newProgram); scenario.fault("wrong_length=5000"); }, true},
-        {"server announces less than it sends", [&] { scenario.publish("2.0", newProgram); scenario.fault("wrong_length=-5000"); }, true},
-        {"server refuses the file", [&] { scenario.publish("2.0", newProgram); scenario.fault("refuse=404"); }, true},
-        {"signature of other bytes", [&] {
-             scenario.publishFile("nimdesk", newProgram);
-             scenario.publishManifest(manifestWith("Ver=\"2.0\" Name=\"nimdesk\" Sig=\"" + scenario.sign(oldProgram) + "\""));
-         }, true},
-        {"signature by another key", [&] {
-             scenario.publishFile("nimdesk", newProgram);
-             scenario.publishManifest(manifestWith("Ver=\"2.0\" Name=\"nimdesk\" Sig=\"" + scenario.sign(newProgram, true) + "\""));
-         }, true},
-        {"no signature", [&] {
-             scenario.publishFile("nimdesk", newProgram);
-             scenario.publishManifest(manifestWith("Ver=\"2.0\" Name=\"nimdesk\""));
-         }, true},
-        {"name climbing out of the run directory", [&] {
-             scenario.publishManifest(manifestWith("Ver=\"2.0\" Name=\"../elsewhere/nimdesk\" Sig=\"" + scenario.sign(newProgram) + "\""));
-         }, false},
-        {"name with a folder", [&] { scenario.publishManifest(manifestWith("Ver=\"2.0\" Name=\"sub/nimdesk\"")); }, false},
-        {"empty name", [&] { scenario.publishManifest(manifestWith("Ver=\"2.0\" Name=\"\"")); }, false},
+        {"server announces more than it sends", "wrong_length=5000", false},
+        {"server announces less than it sends", "wrong_length=-5000", false},
+        {"server refuses the file", "refuse=404", false},
+        {"server's file differs from the signed one", "", true},
+        {"server's file differs and comes compressed", "gzip=1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         scenario.fault("clear=1");
         int requestsBefore = scenario.requestsFor("/update/nimdesk");
-        c.prepare();
+        scenario.publish("2.0", newProgram);
+        if (c.swapFile) {
+            std::string other = newProgram;
+            other[other.size() / 2] ^= 1;
+            scenario.publishFile("nimdesk", other);
+        }
+        if (!c.fault.empty())
+            scenario.fault(c.fault);
 
         auto run = scenario.runUpdater();
 
         EXPECT_EQ(run.exitStatus, 1) << run.err;
-        EXPECT_EQ(scenario.requestsFor("/update/nimdesk") > requestsBefore, c.programRequested);
+        EXPECT_GT(scenario.requestsFor("/update/nimdesk"), requestsBefore);
         expectOldBoxUntouched();
-        EXPECT_FALSE(fs::exists(scenario.elsewhere() + "/nimdesk"));
     }
 }
 

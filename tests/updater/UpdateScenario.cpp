@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "platform/process/ProcessList.h"
-#include "updater/CurlGetter.h"
+#include "platform/net/HttpExchange.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,23 +26,12 @@ std::string trimmed(std::string text)
     return text;
 }
 
-class TextSink final : public updater::BodySink {
-public:
-    bool begin(int, std::optional<std::uint64_t>) override { return true; }
-    bool block(std::span<const std::uint8_t> bytes) override
-    {
-        text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return true;
-    }
-    std::string text;
-};
-
 std::string get(const std::string& address)
 {
-    updater::CurlGetter getter(5000, 10000);
-    TextSink sink;
-    getter.get(address, {}, 16384, sink);
-    return sink.text;
+    platform::net::HttpExchange exchange;
+    exchange.open("GET", address);
+    exchange.perform();
+    return std::string(exchange.body().begin(), exchange.body().end());
 }
 
 std::string signReleaseTool()
@@ -99,6 +88,12 @@ std::string UpdateScenario::boxProgram(size_t padding)
     return program;
 }
 
+void UpdateScenario::installBox(const std::string& program) const
+{
+    writeFile(inRun("nimdesk"), program, 0750);
+    writeFile(inRun("gengxin.xml"), kInstalledManifest);
+}
+
 void UpdateScenario::writeFile(const std::string& path, const std::string& content, unsigned mode)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
@@ -128,23 +123,25 @@ std::vector<int> UpdateScenario::runningCopies(const std::string& program)
     return ids;
 }
 
-std::string UpdateScenario::sign(const std::string& content, bool withOtherKey)
+std::string UpdateScenario::signedManifest(const std::string& version, const std::string& name, const std::vector<std::string>& options,
+    bool otherKey)
 {
-    std::string file = m_folder + "/to-sign";
-    writeFile(file, content);
     std::string key = m_key;
-    if (withOtherKey) {
+    if (otherKey) {
         key = m_folder + "/other.pem";
         fs::remove(key);
         runProgram(signReleaseTool(), {"keygen", key});
     }
-    return trimmed(runProgram(signReleaseTool(), {"sign", key, file}).out);
+    std::vector<std::string> arguments { "manifest" };
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {key, m_updateFolder + "/" + name, version, name});
+    return runProgram(signReleaseTool(), arguments).out;
 }
 
 std::string UpdateScenario::publish(const std::string& version, const std::string& content, const std::string& name)
 {
     publishFile(name, content);
-    std::string manifest = runProgram(signReleaseTool(), {"manifest", m_key, m_updateFolder + "/" + name, version, name}).out;
+    std::string manifest = signedManifest(version, name);
     publishManifest(manifest);
     return manifest;
 }
@@ -185,6 +182,7 @@ std::vector<std::string> UpdateScenario::environment(bool withDisplay) const
         "NIMDESK_UPDATE_WAIT_MS=50", "NIMDESK_UPDATE_RETRY_PAUSE_MS=5" };
     if (!withDisplay)
         variables.push_back("DISPLAY=");
+    variables.insert(variables.end(), m_extraEnvironment.begin(), m_extraEnvironment.end());
     return variables;
 }
 

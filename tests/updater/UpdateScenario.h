@@ -9,6 +9,9 @@
 
 namespace updatertest {
 
+// The manifest of the installed old box.
+inline constexpr const char* kInstalledManifest = "<update><file Ver=\"1.0\" Name=\"nimdesk\"/></update>";
+
 class UpdateScenario {
 public:
     UpdateScenario();
@@ -28,6 +31,9 @@ public:
     // The fake box's bytes, with `padding` bytes of filler appended (still a working program).
     static std::string boxProgram(size_t padding);
 
+    // Installs `program` as the box (mode 0750, not running) with kInstalledManifest.
+    void installBox(const std::string& program) const;
+
     // Writes a file with `mode`.
     static void writeFile(const std::string& path, const std::string& content, unsigned mode = 0644);
 
@@ -41,14 +47,16 @@ public:
     // release key. Returns the manifest's text.
     std::string publish(const std::string& version, const std::string& content, const std::string& name = "nimdesk");
 
+    // The manifest tools/sign-release writes for the published file `name` as `version`, with
+    // `options` (such as {"--expires", "5"}) and the release key or, with `otherKey`, a fresh one.
+    std::string signedManifest(const std::string& version, const std::string& name, const std::vector<std::string>& options = {},
+        bool otherKey = false);
+
     // Publishes a manifest text as it is.
     void publishManifest(const std::string& text);
 
     // Puts a program file into the update directory without a manifest.
     void publishFile(const std::string& name, const std::string& content);
-
-    // The Base64 signature of `content` under the release key (or under a fresh other key).
-    std::string sign(const std::string& content, bool withOtherKey = false);
 
     // Sets the update directory's faults ("cut_after=1000&times=2").
     void fault(const std::string& query);
@@ -66,9 +74,16 @@ public:
     // Puts the windowed form beside `update` and runs it on this process's display.
     testsupport::ProgramOutcome runUpdaterOnDisplay();
 
-    // The environment the updater gets: update base, release key, short waits, and no display
-    // unless `withDisplay`.
+    // The environment the updater gets: update base, release key, short waits, no display unless
+    // `withDisplay`, and what setEnvironment added.
     std::vector<std::string> environment(bool withDisplay = false) const;
+
+    // Adds "NAME=value" to the updater's environment (a later entry wins).
+    void setEnvironment(const std::string& entry) { m_extraEnvironment.push_back(entry); }
+    void resetEnvironment() { m_extraEnvironment.clear(); }
+
+    // The release key's public half (Base64).
+    const std::string& publicKey() const { return m_publicKey; }
 
     // Waits up to 5 s for the text file `path` to hold `count` lines; whether it does.
     static bool waitForLines(const std::string& path, long count);
@@ -89,6 +104,7 @@ private:
     std::string m_updateFolder;
     std::string m_key;
     std::string m_publicKey;
+    std::vector<std::string> m_extraEnvironment;
     bool m_ready { false };
 };
 

@@ -15,9 +15,9 @@ void ConsoleView::setStatus(const base::Text& text)
     std::fprintf(stderr, "update: %s\n", base::gbkToUtf8Lossy(text).c_str());
 }
 
-void ConsoleView::setPercentage(const base::Text& text)
+void ConsoleView::setProgress(unsigned percent)
 {
-    std::fprintf(stderr, "update: %s\n", base::gbkToUtf8Lossy(text).c_str());
+    std::fprintf(stderr, "update: %u%%\n", percent);
 }
 
 } // namespace updater

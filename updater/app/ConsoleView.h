@@ -9,7 +9,7 @@ class ConsoleView final : public UpdateView {
 public:
     void showWindow() override;
     void setStatus(const base::Text& text) override;
-    void setPercentage(const base::Text& text) override;
+    void setProgress(unsigned percent) override;
 };
 
 } // namespace updater

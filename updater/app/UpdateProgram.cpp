@@ -1,6 +1,5 @@
 #include "updater/app/UpdateProgram.h"
 
-#include "updater/HttpGetter.h"
 #include "updater/app/ConsoleView.h"
 
 #include <cstdio>
@@ -18,8 +17,7 @@ std::optional<platform::files::FileLock> claimInstallation(const UpdateSettings&
 UpdateOutcome runHeadless(const UpdateSettings& settings)
 {
     ConsoleView view;
-    auto getter = makeCurlGetter();
-    return runUpdate(settings, *getter, view);
+    return runUpdate(settings, view);
 }
 
 int finish(UpdateOutcome outcome)

@@ -8,7 +8,12 @@
 #include "platform/ui/Messaging.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/Windows.h"
+#include "platform/gfx/ImageTable.h"
+#include "skin/ControlModule.h"
 #include "skin/LoadDialog.h"
+
+#include <algorithm>
+#include <string>
 
 namespace updater {
 
@@ -19,6 +24,8 @@ namespace {
 
 constexpr int kStatusId = 2;
 constexpr int kPercentageId = 1;
+constexpr int kBackWidth = 350;
+constexpr int kBackHeight = 38;
 
 ui::Window child(ui::Window parent, std::string_view className, const base::Text& text, int x, int y, int width, int height, int id)
 {
@@ -29,13 +36,21 @@ ui::Window child(ui::Window parent, std::string_view className, const base::Text
 
 } // namespace
 
-base::ByteSet UpdateWindow::backImagePng()
+base::ByteSet UpdateWindow::backImagePng(std::optional<unsigned> percent)
 {
-    gfx::Surface surface(350, 38);
+    gfx::Surface surface(kBackWidth, kBackHeight);
     gfx::Painter painter(surface);
-    painter.fillGradient({0, 0, 350, 38}, 0xF0305C8C, 0xF0183A60, gfx::GradientDirection::Vertical);
-    painter.frameRect({0, 0, 350, 38}, 0xFF0E2640);
+    painter.fillGradient({0, 0, kBackWidth, kBackHeight}, 0xF0305C8C, 0xF0183A60, gfx::GradientDirection::Vertical);
+    painter.frameRect({0, 0, kBackWidth, kBackHeight}, 0xFF0E2640);
     painter.drawLine({1, 1}, {348, 1}, 0x806A9CCC);
+    if (percent) {
+        unsigned shown = std::min(*percent, 100u);
+        // A slim bar along the bottom edge and the figure in the free space right of the status.
+        painter.fillRect({2, 33, kBackWidth - 4, 3}, 0x60000000);
+        painter.fillRect({2, 33, (kBackWidth - 4) * shown / 100.0, 3}, 0xFF8FD14F);
+        painter.drawText(std::to_string(shown) + "%", {296, 4, 50, 28}, gfx::Font {"Tahoma", 12}, 0xFFFFFFFF,
+            gfx::HorizontalAlign::Far);
+    }
     return surface.encodePng();
 }
 
@@ -44,7 +59,8 @@ UpdateWindow::UpdateWindow()
     skin::StartImageSupport();
     ui::Window window = ui::createWindow(ui::WS_EX_TOOLWINDOW | ui::WS_EX_TOPMOST, ui::kFrameClass, "update"_gbk, ui::WS_POPUP, 50, 50, 375, 38);
     m_form.Attach(window);
-    m_form.SetBackImageBytes(backImagePng());
+    m_backImage = skin::LoadImageFromBytes(backImagePng());
+    m_form.SetBackImage(m_backImage);
     ui::Window status = child(window, ui::kEditClass, "Nimbo微博盒子有最新版本，正在更新..."_gbk, 79, 2, 212, 38, kStatusId);
     m_status.AttachEdit(status);
     // Colour 1 with alpha 0: neither the edit's back nor its border shows over the picture.
@@ -57,6 +73,11 @@ UpdateWindow::UpdateWindow()
     ui::showWindow(window, ui::SW_HIDE);
 }
 
+UpdateWindow::~UpdateWindow()
+{
+    gfx::ImageTable::remove(m_backImage);
+}
+
 void UpdateWindow::show() const
 {
     ui::showWindow(m_form.Handle(), ui::SW_SHOWNOACTIVATE);
@@ -67,9 +88,16 @@ void UpdateWindow::setStatus(const base::Text& text) const
     ui::setWindowText(m_status.Handle(), text);
 }
 
-void UpdateWindow::setPercentage(const base::Text& text) const
+void UpdateWindow::setProgress(unsigned percent)
 {
-    ui::setWindowText(m_percentage, text);
+    ui::setWindowText(m_percentage, std::to_string(percent) + "%");
+    skin::ImageHandle drawn = skin::LoadImageFromBytes(backImagePng(percent));
+    if (drawn == 0 || !m_form.SetBackImage(drawn)) {
+        gfx::ImageTable::remove(drawn);
+        return;
+    }
+    gfx::ImageTable::remove(m_backImage);
+    m_backImage = drawn;
 }
 
 } // namespace updater

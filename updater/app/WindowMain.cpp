@@ -5,7 +5,6 @@
 #include "platform/present/gtk/PresenterChoice.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messaging.h"
-#include "updater/HttpGetter.h"
 #include "updater/app/UpdateProgram.h"
 #include "updater/app/UpdateWindow.h"
 #include "updater/app/WindowView.h"
@@ -23,8 +22,7 @@ updater::UpdateOutcome runWithWindow(const updater::UpdateSettings& settings)
     updater::UpdateOutcome outcome = updater::UpdateOutcome::NothingToDo;
     // Every path of the job ends the program: the worker ends the UI loop when it is done.
     std::thread worker([&] {
-        auto getter = updater::makeCurlGetter();
-        outcome = updater::runUpdate(settings, *getter, view);
+        outcome = updater::runUpdate(settings, view);
         platform::ui::postWork([] { platform::ui::postQuitMessage(0); });
     });
     presenter.run();

@@ -1,9 +1,17 @@
 #include "updater/app/WindowView.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/ui/Messaging.h"
 #include "updater/app/UpdateWindow.h"
 
 namespace updater {
+
+namespace {
+
+// The shortest time between two progress redraws.
+constexpr std::uint64_t kProgressPeriodMs = 250;
+
+} // namespace
 
 void WindowView::showWindow()
 {
@@ -16,10 +24,14 @@ void WindowView::setStatus(const base::Text& text)
     platform::ui::postWork([&window = m_window, text] { window.setStatus(text); });
 }
 
-void WindowView::setPercentage(const base::Text& text)
+void WindowView::setProgress(unsigned percent)
 {
-    m_console.setPercentage(text);
-    platform::ui::postWork([&window = m_window, text] { window.setPercentage(text); });
+    m_console.setProgress(percent);
+    std::uint64_t now = platform::clock::tickMs();
+    if (percent < 100 && m_lastProgressTick != 0 && now - m_lastProgressTick < kProgressPeriodMs)
+        return;
+    m_lastProgressTick = now;
+    platform::ui::postWork([&window = m_window, percent] { window.setProgress(percent); });
 }
 
 } // namespace updater

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -96,6 +97,43 @@ TEST_F(ProcessTest, AReplacedExecutableKeepsItsPathInTheList)
     std::string replacement = (m_folder / "replacement").string();
     fs::copy_file("/bin/true", replacement);
     fs::rename(replacement, m_sleeper);
+    EXPECT_EQ(copiesOf(m_sleeper).size(), 1u);
+}
+
+TEST_F(ProcessTest, EndProcessAsksFirstThenForcesAndLeavesAnotherProcessAlone)
+{
+    std::string shell = (m_folder / "shell").string();
+    fs::copy_file("/bin/bash", shell);
+    std::string asked = (m_folder / "asked").string();
+    struct Case {
+        const char* what;
+        std::string script;
+        bool askedFile; // the process saw the request to end
+    } cases[] = {
+        {"ends when asked", "trap 'echo asked > " + asked + "; exit 0' TERM; while :; do sleep 0.05; done", true},
+        {"ignores the request", "trap '' TERM; while :; do sleep 0.05; done", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(asked);
+        ASSERT_TRUE(startProgram(shell, {"-c", c.script}));
+        ASSERT_TRUE(waitUntil([&] { return copiesOf(shell).size() == 1; }));
+        // Give the shell time to set its trap.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ProcessInfo running = copiesOf(shell).front();
+
+        EXPECT_TRUE(endProcess(running, 300));
+        EXPECT_EQ(fs::exists(asked), c.askedFile);
+        EXPECT_TRUE(waitUntil([&] { return copiesOf(shell).empty(); }));
+        EXPECT_FALSE(endProcess(running, 300)); // gone: nothing left to end
+    }
+
+    // A listing that no longer describes the process behind the id (the id was reused).
+    ASSERT_TRUE(startProgram(m_sleeper, {"30"}));
+    ASSERT_TRUE(waitUntil([&] { return copiesOf(m_sleeper).size() == 1; }));
+    ProcessInfo stale = copiesOf(m_sleeper).front();
+    stale.executablePath = shell;
+    EXPECT_FALSE(endProcess(stale, 100));
     EXPECT_EQ(copiesOf(m_sleeper).size(), 1u);
 }
 
