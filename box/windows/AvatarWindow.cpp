@@ -48,8 +48,10 @@ void AvatarWindow::showPicture(const base::ByteSet& bytes)
         platform::gfx::ImageTable::remove(image);
 }
 
-void AvatarWindow::mouseOverControl(std::string_view control)
+void AvatarWindow::mouseMoved(Point client)
 {
+    const Window under = controlAt(client);
+    const std::string_view control = under == this->control(kFrame) ? kFrame : under == this->control(kPicture) ? kPicture : "";
     if (control != kFrame && (control != kPicture || m_loading))
         return;
     for (std::string_view name : { "MusicPanel", "ShoppingPanel", "VideoPanel", "LifePanel", "ExitPanel", "SettingsStrip" })

@@ -16,7 +16,7 @@ public:
 
 private:
     void created() override;
-    void mouseOverControl(std::string_view control) override;
+    void mouseMoved(Point client) override;
     void controlPressed(std::string_view control) override;
 
     bool m_loading { true };

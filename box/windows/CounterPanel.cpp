@@ -78,6 +78,11 @@ void CounterPanel::signOut()
     showCounts();
 }
 
+bool CounterPanel::fetching() const
+{
+    return m_pollWorker.isRunning() || m_reminderWorker.isRunning() || m_timelineWorker.isRunning();
+}
+
 void CounterPanel::timer(std::uintptr_t id)
 {
     if (id == kPollTimer)

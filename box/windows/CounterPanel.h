@@ -25,6 +25,8 @@ public:
     // Stops the timers; every count back to "0" in white.
     void signOut();
     const CounterBoard& board() const { return m_board; }
+    // A timer's fetch is still on its way (its counts are not shown yet).
+    bool fetching() const;
 
 private:
     void created() override;
