@@ -4,10 +4,10 @@
 #include "box/shell/BoxShell.h"
 #include "box/shell/DockRules.h"
 #include "platform/gfx/ImageTable.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Messaging.h"
 #include "platform/ui/Shell.h"
 #include "skin/ControlModule.h"
+#include "skin/PngControl.h"
+#include "skin/PropertyNames.h"
 
 namespace box {
 namespace {
@@ -16,10 +16,13 @@ namespace ui = platform::ui;
 constexpr std::string_view kPicture = "头像";
 constexpr std::string_view kFrame = "边框";
 
+// The layered form draws the picture of a child marked as a picture; the image must outlive it there.
 void setPicture(Window control, ImageHandle image)
 {
-    const platform::gfx::Image shown = platform::gfx::ImageTable::find(image);
-    ui::sendMessage(control, ui::PCM_SETIMAGE, 0, image ? reinterpret_cast<LParam>(&shown) : 0);
+    const skin::PngControl picture(control);
+    picture.SetProperty(skin::kTypeProperty, skin::kPictureType);
+    picture.SetProperty(skin::kBackTypeProperty, 1); // stretched over the control
+    picture.SetProperty(skin::kBackImageProperty, static_cast<std::int32_t>(image));
 }
 
 } // namespace
@@ -36,16 +39,30 @@ void AvatarWindow::showLoading()
 {
     m_loading = true;
     setPicture(control(kPicture), shell().pictures().picture("playerwindow_loading.gif"));
-    ui::sendMessage(control(kPicture), ui::PCM_SETANIMATE, 1);
+    dropAccountPicture();
+    recompose();
 }
 
 void AvatarWindow::showPicture(const base::ByteSet& bytes)
 {
     m_loading = false;
     const ImageHandle image = bytes.empty() ? ImageHandle {} : skin::LoadImageFromBytes(bytes);
-    setPicture(control(kPicture), image); // the control keeps its own copy
-    if (image)
-        platform::gfx::ImageTable::remove(image);
+    setPicture(control(kPicture), image);
+    dropAccountPicture();
+    m_accountPicture = image;
+    recompose();
+}
+
+AvatarWindow::~AvatarWindow()
+{
+    dropAccountPicture();
+}
+
+void AvatarWindow::dropAccountPicture()
+{
+    if (m_accountPicture)
+        platform::gfx::ImageTable::remove(m_accountPicture);
+    m_accountPicture = {};
 }
 
 void AvatarWindow::mouseMoved(Point client)

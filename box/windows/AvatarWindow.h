@@ -1,6 +1,7 @@
 #pragma once
 // The account's picture over the bar's user button, in a frame. While it shows the loading picture
 // (a sign-in runs, or none has yet) its hover and click do nothing.
+#include "box/shell/PictureStore.h"
 #include "box/windows/BoxWindow.h"
 
 namespace box {
@@ -8,6 +9,9 @@ namespace box {
 class AvatarWindow final : public BoxWindow {
 public:
     using BoxWindow::BoxWindow;
+    ~AvatarWindow() override;
+    AvatarWindow(const AvatarWindow&) = delete;
+    AvatarWindow& operator=(const AvatarWindow&) = delete;
 
     // The loading picture; the avatar counts as not signed in.
     void showLoading();
@@ -19,7 +23,10 @@ private:
     void mouseMoved(Point client) override;
     void controlPressed(std::string_view control) override;
 
+    void dropAccountPicture();
+
     bool m_loading { true };
+    ImageHandle m_accountPicture {}; // owned; the form draws it
 };
 
 } // namespace box

@@ -39,6 +39,8 @@ ScreenshotDialog::~ScreenshotDialog()
 void ScreenshotDialog::created()
 {
     const int number = drawPostNumber(static_cast<std::uint32_t>(ui::tickCount()));
+    // The post's text is the user's to edit.
+    ui::sendMessage(control(kText), ui::EM_SETREADONLY, 0);
     setControlText(kText, defaultPostText(shell().account().genderWord(), shell().services().vendorHome, number));
     recompose();
 }
