@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Messaging.h"
 #include "platform/ui/Windows.h"
+#include "skin/PngEdit.h"
 
 namespace box {
 namespace {
@@ -39,8 +40,13 @@ ScreenshotDialog::~ScreenshotDialog()
 void ScreenshotDialog::created()
 {
     const int number = drawPostNumber(static_cast<std::uint32_t>(ui::tickCount()));
-    // The post's text is the user's to edit.
+    // Post and cancel look like the exit panels' confirm and cancel.
+    setButtonPictures("按钮1", "exitpanel_button1_normal.png", "exitpanel_button1_over.png");
+    setButtonPictures("按钮2", "exitpanel_button2_normal.png", "exitpanel_button2_over.png");
+    // The post's text is the user's to edit, in the box its background draws for it.
+    ui::moveWindow(control(kText), 11, 56, 437, 25);
     ui::sendMessage(control(kText), ui::EM_SETREADONLY, 0);
+    skin::PngEdit(control(kText)).SetTextColor(0); // dark on the light box
     setControlText(kText, defaultPostText(shell().account().genderWord(), shell().services().vendorHome, number));
     recompose();
 }
