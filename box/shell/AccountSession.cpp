@@ -145,8 +145,10 @@ void AccountSession::signedInWindows(const SignInOutcome& outcome)
     m_signedIn = true;
     if (BoxWindow* card = m_shell.window("AccountCard"))
         fillAccountCard(*card, outcome.account);
-    if (auto* avatar = dynamic_cast<AvatarWindow*>(m_shell.window("AvatarWindow")))
+    if (auto* avatar = dynamic_cast<AvatarWindow*>(m_shell.window("AvatarWindow"))) {
         avatar->showPicture(outcome.avatar);
+        avatar->showOverBar();
+    }
     if (auto* counters = dynamic_cast<CounterPanel*>(m_shell.window("CounterPanel"))) {
         if (outcome.counts)
             counters->applyInitialRead(*outcome.counts);
@@ -186,7 +188,7 @@ void AccountSession::showLoadingAvatar()
     m_signedIn = false;
     if (auto* avatar = dynamic_cast<AvatarWindow*>(m_shell.window("AvatarWindow"))) {
         avatar->showLoading();
-        avatar->show();
+        avatar->showOverBar();
     }
 }
 

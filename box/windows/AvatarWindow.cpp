@@ -4,6 +4,7 @@
 #include "box/shell/BoxShell.h"
 #include "box/shell/DockRules.h"
 #include "platform/gfx/ImageTable.h"
+#include "platform/ui/Windows.h"
 #include "platform/ui/Shell.h"
 #include "skin/ControlModule.h"
 #include "skin/PngControl.h"
@@ -33,6 +34,13 @@ void AvatarWindow::created()
         moveTo(avatarPlace(bar->rect()));
     setPicture(control(kFrame), shell().pictures().picture("avatarwindow_frame.png"));
     showLoading();
+}
+
+void AvatarWindow::showOverBar()
+{
+    show();
+    // The bar comes to the top whenever it docks again; the picture must stay over its button.
+    ui::setWindowPos(handle(), ui::ZOrder::TopMost, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);
 }
 
 void AvatarWindow::showLoading()

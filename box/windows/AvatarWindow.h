@@ -13,6 +13,8 @@ public:
     AvatarWindow(const AvatarWindow&) = delete;
     AvatarWindow& operator=(const AvatarWindow&) = delete;
 
+    // Shows the window over the bar's user button, above the bar.
+    void showOverBar();
     // The loading picture; the avatar counts as not signed in.
     void showLoading();
     // The account's picture from its bytes (the empty picture when they are empty or do not decode).

@@ -131,6 +131,9 @@ TEST_F(SigninWindows, AvatarClickOpensTheAccountsPageOnlyOnceSignedIn)
 
     signInWithStandinPair();
     shell->hide("AccountCard");
+    const ui::Rect avatar = ui::getWindowRect(window("AvatarWindow").control("头像"));
+    screen.moveMouse({ avatar.left + 25, avatar.top + 25 });
+    EXPECT_TRUE(visible("AccountCard")) << "resting on the picture shows the card";
     pressControl("AvatarWindow", "头像");
     ASSERT_EQ(screen.browserOpens().size(), 1U);
     EXPECT_EQ(screen.browserOpens().back(), std::string(kMicroblogSite) + "/1000001");
