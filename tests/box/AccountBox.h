@@ -42,7 +42,8 @@ protected:
         result.account.screenshotDirectory = folder();
         result.account.appKey = base::builtInServiceSetting("app_key");
         result.account.appSecret = base::builtInServiceSetting("app_secret");
-        result.account.openSecrets = [] { return platform::desktop::openDesktopSecretStore(); };
+        if (withSecretStore)
+            result.account.openSecrets = [] { return platform::desktop::openDesktopSecretStore(); };
         return result;
     }
 
@@ -115,6 +116,7 @@ protected:
         ASSERT_TRUE(waitFor([this] { return account().signedIn(); })) << notice();
     }
 
+    bool withSecretStore { true }; // false: a desktop without one
     HeadlessPresenter screen;
     ui::Desktop desktop { screen };
     std::optional<box::BoxShell> shell;

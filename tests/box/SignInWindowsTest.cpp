@@ -75,6 +75,23 @@ TEST_F(SigninWindows, FirstSignInThroughThePageThenTheNextStartResumes)
     EXPECT_TRUE(shell->isLoaded("MicroblogWindow"));
 }
 
+TEST_F(SigninWindows, WithoutASecretStoreThePairLastsForTheRunAndTheUserIsTold)
+{
+    withSecretStore = false;
+    startBox();
+    signInWithStandinPair();
+    EXPECT_EQ(notice(), box::StoredSignIn::notStoredNotice());
+    const std::string written = filesWritten();
+    EXPECT_EQ(written.find(testsupport::StandinServer::kAccessToken), std::string::npos) << written;
+    EXPECT_EQ(written.find(testsupport::StandinServer::kAccessSecret), std::string::npos) << "the old pair left the file";
+
+    startBox();
+    clickUserButton();
+    EXPECT_TRUE(waitUntilSignInEnds());
+    EXPECT_FALSE(account().signedIn());
+    EXPECT_TRUE(shell->isLoaded("MicroblogWindow")) << "nothing outlived the run: the page opens";
+}
+
 TEST_F(SigninWindows, ARefusedStoredPairSignsOutAndTheNextClickOpensThePage)
 {
     plantLegacyPair("not-a-token", "not-a-secret");
