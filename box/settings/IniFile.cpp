@@ -86,6 +86,25 @@ std::string withEntry(const std::string& text, std::string_view section, std::st
     return result + "[" + std::string(section) + "]" + lineBreak + entry + lineBreak;
 }
 
+// The text without the lines of `key` in `section`; nothing when there are none.
+std::optional<std::string> withoutEntry(const std::string& text, std::string_view section, std::string_view key)
+{
+    std::string result;
+    std::size_t kept = 0;
+    bool inSection = false;
+    for (const base::IniLine& line : base::scanIniLines(text)) {
+        if (line.kind == base::IniLine::Kind::Section)
+            inSection = sameName(line.name, section);
+        else if (inSection && line.kind == base::IniLine::Kind::Entry && sameName(line.name, key)) {
+            result += text.substr(kept, line.begin - kept);
+            kept = line.next;
+        }
+    }
+    if (kept == 0) // no line removed
+        return std::nullopt;
+    return result + text.substr(kept);
+}
+
 } // namespace
 
 IniFile::IniFile(std::string path)
@@ -120,6 +139,19 @@ IniWriteResult IniFile::write(std::string_view section, std::string_view key, st
     if (!folder.empty())
         std::filesystem::create_directories(folder, error);
     if (error || !platform::files::writeFileAtomically(m_path, withEntry(*text, section, key, value)))
+        return {IniError::WriteFailed};
+    return {};
+}
+
+IniWriteResult IniFile::remove(std::string_view section, std::string_view key) const
+{
+    auto text = loadText(m_path);
+    if (!text)
+        return {IniError::Unreadable};
+    const auto without = withoutEntry(*text, section, key);
+    if (!without)
+        return {};
+    if (!platform::files::writeFileAtomically(m_path, *without))
         return {IniError::WriteFailed};
     return {};
 }

@@ -35,6 +35,9 @@ public:
     // Nothing changes on failure.
     IniWriteResult write(std::string_view section, std::string_view key, std::string_view value) const;
 
+    // Deletes `key` from `section`, keeping every other line; success also when it was not there.
+    IniWriteResult remove(std::string_view section, std::string_view key) const;
+
     const std::string& path() const { return m_path; }
 
 private:

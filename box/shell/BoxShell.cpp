@@ -1,6 +1,7 @@
 #include "box/shell/BoxShell.h"
 
 #include "base/ServiceSettings.h"
+#include "box/shell/AccountSession.h"
 #include "box/shell/Quotes.h"
 #include "box/windows/BoxWindow.h"
 #include "box/windows/WindowTemplate.h"
@@ -20,12 +21,14 @@ ShellServices shellServicesFromSettings()
     services.statsPage = base::serviceSetting("vendor_site") + "/tongji.html";
     services.vendorHome = base::serviceSetting("vendor_home");
     services.startQuote = [] { return quoteText(pickQuote(platform::ui::tickCount())); };
+    services.account = accountSetupFromSettings();
     return services;
 }
 
 BoxShell::BoxShell(ShellServices services, PictureSource pictures)
     : m_services(std::move(services))
     , m_pictures(std::move(pictures))
+    , m_account(std::make_unique<AccountSession>(*this, m_services.account))
 {
 }
 

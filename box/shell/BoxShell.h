@@ -2,17 +2,20 @@
 // The box program's one shell object: owns its windows (loaded from their templates, destroyed
 // by name), the shell state, the pictures, the notice and the exit. Lives on the UI thread.
 #include "base/Text.h"
+#include "box/shell/AccountSetup.h"
 #include "box/shell/PictureStore.h"
 #include "box/shell/ShellState.h"
 #include "platform/ui/Types.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace box {
 
+class AccountSession;
 class BoxWindow;
 
 // What the shell reaches outside its windows.
@@ -21,10 +24,11 @@ struct ShellServices {
     std::string vendorHome; // the vendor's home page, opened by the bar's settings button
     std::function<void()> startUpdateCheck { [] { } }; // starts the check and returns at once
     std::function<base::Text()> startQuote;             // the greeting at start; none when empty
+    AccountSetup account; // the microblog account's service, files and secret store
 };
 
-// The addresses from the service settings (vendor_site, vendor_home) and a quote drawn at random;
-// no update check.
+// The addresses from the service settings (vendor_site, vendor_home), the account's setup and a
+// quote drawn at random; no update check.
 ShellServices shellServicesFromSettings();
 
 class BoxShell {
@@ -58,11 +62,13 @@ public:
     ShellState& state() { return m_state; }
     const ShellServices& services() const { return m_services; }
     PictureStore& pictures() { return m_pictures; }
+    AccountSession& account() { return *m_account; }
 
 private:
     ShellServices m_services;
     PictureStore m_pictures;
     ShellState m_state;
+    std::unique_ptr<AccountSession> m_account;
     // The loaded windows by name; each owns its object.
     std::map<std::string, platform::ui::Window, std::less<>> m_windows;
 };

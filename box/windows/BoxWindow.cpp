@@ -199,6 +199,21 @@ void BoxWindow::setButtonPictures(std::string_view button, std::string_view norm
     recompose();
 }
 
+Window BoxWindow::controlAt(Point client) const
+{
+    // Labels and pictures let the mouse through to the window, so their place tells which one it is;
+    // of overlapping ones the later, drawn over the earlier, wins.
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        const Window control = *it;
+        const Rect r = ui::getWindowRect(control);
+        const Point topLeft = ui::screenToClient(window(), { r.left, r.top });
+        if (ui::isWindowVisible(control) && client.x >= topLeft.x && client.x < topLeft.x + r.width()
+            && client.y >= topLeft.y && client.y < topLeft.y + r.height())
+            return control;
+    }
+    return {};
+}
+
 void BoxWindow::setBackground(std::string_view file)
 {
     m_form.SetBackImage(m_shell.pictures().picture(file));
@@ -222,6 +237,9 @@ BoxWindow::Handled BoxWindow::onMouse(Message message, Point client, WParam)
 {
     if (message == ui::WM_MOUSEMOVE)
         mouseMoved(client);
+    else if (message == ui::WM_LBUTTONDOWN)
+        if (const Window under = controlAt(client))
+            controlPressed(controlName(under));
     return {};
 }
 

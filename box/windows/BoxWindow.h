@@ -59,6 +59,8 @@ public:
     // Adds a control the template does not name (a panel's shortcut), built as the template's are;
     // its name must outlive the window. Returns it, or 0.
     Window addControl(const ControlTemplate& item);
+    // The visible control under a point of the window's client area, or 0.
+    Window controlAt(Point client) const;
 
 protected:
     BoxShell& shell() const { return m_shell; }
@@ -67,6 +69,8 @@ protected:
     virtual void created() { }
     virtual void clicked(std::string_view /*control*/) { }
     virtual void mouseOverControl(std::string_view /*control*/) { }
+    // The left button went down on a label or picture (they send no click).
+    virtual void controlPressed(std::string_view /*control*/) { }
     virtual void mouseMoved(Point /*client*/) { }
     virtual void timer(std::uintptr_t /*id*/) { }
     // The window's place changed (also by hiding it off the screen edge).

@@ -1,6 +1,7 @@
 #include "box/windows/MainBar.h"
 
 #include "base/GbkLiteral.h"
+#include "box/shell/AccountSession.h"
 #include "box/shell/BoxShell.h"
 #include "box/windows/ShortcutLauncher.h"
 #include "platform/gfx/ImageTable.h"
@@ -98,6 +99,8 @@ void MainBar::clicked(std::string_view control)
 {
     if (control == "按钮6") {
         togglePin();
+    } else if (control == "按钮5") {
+        shell().account().userButtonClicked();
     } else if (control == "按钮11") {
         shell().show("ExitPanel");
         for (std::string_view name : kFourPanelsAndAccount)

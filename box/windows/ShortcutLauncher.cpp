@@ -5,6 +5,7 @@
 #include "box/catalogue/StationTable.h"
 #include "box/shell/BoxShell.h"
 #include "box/shell/PaddedNotice.h"
+#include "box/windows/ScreenshotDialog.h"
 #include "box/windows/WebWindow.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Messaging.h"
@@ -69,8 +70,10 @@ void openShortcut(BoxShell& shell, const CatalogueEntry& entry)
         applyPlayerStep(shell, { PlayerAction::Play, shortcutNumber(entry), PlayButtonLook::Playing });
         return;
     }
-    if (entry.opens == EntryOpens::Screenshot)
-        return;
+    if (entry.opens == EntryOpens::Screenshot) {
+        PrepareWebWindow(shell, entry.group);
+        return CaptureDesktop(shell);
+    }
     const EntryLink link = entryLink(entry);
     if (!link)
         return tellLinkFailed(shell, link.error);

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/GbkLiteral.h"
 #include "box/catalogue/StationTable.h"
+#include "box/shell/AccountSession.h"
 #include "box/shell/BoxShell.h"
 #include "box/windows/ShortcutLauncher.h"
 #include "box/windows/MainBar.h"
@@ -117,6 +118,12 @@ WebWindow::Handled WebWindow::onClose()
 
 bool WebWindow::pageEvent(int code, const base::Text& text)
 {
+    if (m_kind == WebWindowKind::Microblog) {
+        if (code == ui::WVN_NAVIGATING)
+            return shell().account().signInNavigating(text);
+        if (code == ui::WVN_PAGELOADED)
+            shell().account().signInPageShown(text);
+    }
     if (code == ui::WVN_PAGELOADED) {
         ui::showWindow(control(kLoading), ui::SW_HIDE);
         ui::showWindow(control(kView), ui::SW_SHOW);

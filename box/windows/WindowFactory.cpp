@@ -1,10 +1,13 @@
 #include "box/windows/WindowFactory.h"
 
+#include "box/windows/AccountStrip.h"
+#include "box/windows/AvatarWindow.h"
 #include "box/windows/CategoryPanel.h"
 #include "box/windows/CounterPanel.h"
 #include "box/windows/ExitPanel.h"
 #include "box/windows/MainBar.h"
 #include "box/windows/NoticeBubble.h"
+#include "box/windows/ScreenshotDialog.h"
 #include "box/windows/SettingsStrip.h"
 #include "box/windows/SideStrip.h"
 #include "box/windows/WebWindow.h"
@@ -54,7 +57,13 @@ BoxWindow* attachWindowObject(BoxShell& shell, Window window, const WindowTempla
     if (name == "ExitPanel" || name == "TrayExitPanel")
         return Handler::attach<ExitPanel>(window, shell, layout,
             name == "ExitPanel" ? ExitPanel::Place::BesideBar : ExitPanel::Place::ScreenCorner);
-    if (name == "AccountStrip" || name == "AccountCard")
+    if (name == "AccountStrip")
+        return Handler::attach<AccountStrip>(window, shell, layout);
+    if (name == "AvatarWindow")
+        return Handler::attach<AvatarWindow>(window, shell, layout);
+    if (name == "ScreenshotDialog")
+        return Handler::attach<ScreenshotDialog>(window, shell, layout);
+    if (name == "AccountCard")
         return Handler::attach<SideStrip>(window, shell, layout);
     if (name == "SettingsStrip")
         return Handler::attach<SettingsStrip>(window, shell, layout);

@@ -93,6 +93,30 @@ TEST(IniFile, WriteChangesOneKeyAndKeepsEveryOtherLine)
     }
 }
 
+TEST(IniFile, RemoveDeletesEveryLineOfTheKeyInItsSectionOnly)
+{
+    struct Case {
+        const char* before; // nullptr: no file
+        const char* expected;
+    } cases[] = {
+        {"[config]\nuid=7\nsina_token=t\nsina_secret=s\n", "[config]\nuid=7\nsina_secret=s\n"},
+        {"[x]\nsina_token=keep\n[CONFIG]\r\n SINA_TOKEN = t\r\nsina_token=u", "[x]\nsina_token=keep\n[CONFIG]\r\n"},
+        {"[config]\nuid=7\n", "[config]\nuid=7\n"},
+        {nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory folder;
+        const auto path = folder.path() / "user.ini";
+        if (c.before)
+            writeText(path, c.before);
+        EXPECT_TRUE(IniFile(path.string()).remove("config", "sina_token")) << (c.before ? c.before : "no file");
+        if (c.expected)
+            EXPECT_EQ(readText(path), c.expected);
+        else
+            EXPECT_FALSE(std::filesystem::exists(path)) << "nothing to remove creates no file";
+    }
+}
+
 TEST(IniFile, WriteRefusesWhatWouldBreakTheFileAndChangesNothing)
 {
     TemporaryDirectory folder;

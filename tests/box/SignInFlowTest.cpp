@@ -7,7 +7,6 @@
 #include "box/signin/ReturnAddress.h"
 #include "box/signin/SignInFlow.h"
 #include "platform/desktop/SecretStore.h"
-#include "platform/net/TcpSocket.h"
 
 namespace {
 
@@ -20,25 +19,6 @@ protected:
         return box::SignInFlow(onClient, stored,
             {base::builtInServiceSetting("app_key"), base::builtInServiceSetting("app_secret")},
             [this](const base::Text& address) { return transport.request(address, "GET", "").body; }, kDefaultAvatar);
-    }
-
-    // What the sign-in window's page does: sign in on the vendor's page, which redirects to the return
-    // address. The redirect is read by hand, as the web view reports it before following it.
-    std::string returnAddressFromPages() const
-    {
-        platform::net::TcpSocket socket;
-        EXPECT_TRUE(socket.connect("127.0.0.1", server.port(), 5000));
-        socket.sendText("GET /sina1/login?approve=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-        std::string answer;
-        while (auto chunk = socket.receiveBytes(4096)) {
-            if (chunk->empty())
-                break;
-            answer.append(chunk->begin(), chunk->end());
-        }
-        auto at = answer.find("Location: ");
-        EXPECT_NE(at, std::string::npos) << answer;
-        auto value = answer.substr(at + 10);
-        return site() + value.substr(0, value.find("\r\n"));
     }
 
     const base::ByteSet kDefaultAvatar = base::toByteSet("the built-in default picture");
