@@ -100,8 +100,8 @@ TEST_F(SigninWindows, ARefusedStoredPairSignsOutAndTheNextClickOpensThePage)
     EXPECT_FALSE(shell->isLoaded("MicroblogWindow")) << "a stored pair never opens the page";
     ASSERT_TRUE(waitUntilSignInEnds());
     EXPECT_FALSE(account().signedIn());
-    // The stand-in takes any pair for the session and refuses it at the account's first read.
-    EXPECT_EQ(notice(), base::Text(10, ' ') + "获取微博信息失败，请重新登陆"_gbk + base::Text(13, ' '));
+    // The session check already refuses the pair: its answer is an error document, not an account.
+    EXPECT_EQ(notice(), base::Text(12, ' ') + "授权失败，请重新登陆。"_gbk + base::Text(11, ' '));
     EXPECT_FALSE(std::filesystem::exists(userIni()));
     EXPECT_FALSE(visible("AvatarWindow"));
     EXPECT_EQ(shell->state().pinned, 0);
