@@ -113,8 +113,8 @@ TEST(BoxPictures, LoadingPictureAnimatesAndIconsCarrySmallSizes)
 
 TEST(BoxPictures, KeyedWindowsShowNoHalfTransparentEdge)
 {
-    // The account card and the avatar frame sit on windows cut out by the exact key colour; a
-    // blended pixel there would show as a pink fringe.
+    // The account card and the avatar frame are cut out exactly: a half-transparent pixel there would
+    // show as a fringe over the window beneath.
     for (const char* name : { "accountcard_back.png", "avatarwindow_frame.png" }) {
         const platform::gfx::Image image = builtIn(name);
         const platform::gfx::Surface& picture = image.frame();

@@ -90,9 +90,8 @@ Surface StripPictures::signOutButton()
 Surface StripPictures::accountCard()
 {
     Surface s(315, 65);
-    s.clear(Style::kKeyColour);
-    // Drawn pixel by pixel with no blending: the card is cut out by exact key colour, and a
-    // blended edge would leave a pink fringe.
+    // Clear around one rule, drawn pixel by pixel with no blending: the card lies over the account
+    // strip, which shows through everywhere but the rule and the texts.
     for (int x = 12; x < 303; ++x)
         s.setPixel(x, 33, 0xFF4A6A94);
     return s;

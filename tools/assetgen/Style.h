@@ -22,8 +22,6 @@ public:
     static constexpr Argb kCaption = 0xF0FFFFFF;
     static constexpr Argb kAccent = 0xFF5CB8FF;
     static constexpr Argb kAccentDeep = 0xFF2F86DA;
-    // The colour the colour-keyed windows treat as "not there".
-    static constexpr Argb kKeyColour = 0xFFFF00FF;
 
     // A w x h dark glass back with its gloss and rim, rounded by `radius`.
     static Surface glass(int w, int h, double radius, GlassEdge edge);
