@@ -257,10 +257,10 @@ void MainBar::destroyed()
     ui::postQuitMessage(0);
 }
 
-MainBar::Handled MainBar::onOtherMessage(Message message, WParam wParam, LParam lParam)
+MainBar::Handled MainBar::onOtherMessage(Message message, WParam, LParam lParam)
 {
     if (message != kTrayMessage)
-        return BoxWindow::onOtherMessage(message, wParam, lParam);
+        return {};
     trayClicked(static_cast<Message>(lParam));
     return 0;
 }
