@@ -12,6 +12,7 @@
 #include <string>
 
 typedef struct _GMainLoop GMainLoop;
+typedef struct _GSource GSource;
 typedef struct _GtkWidget GtkWidget;
 
 namespace platform::present::gtk {
