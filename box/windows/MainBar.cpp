@@ -155,7 +155,7 @@ void MainBar::timer(std::uintptr_t id)
 void MainBar::dockTick()
 {
     ui::killTimer(handle(), kDockTimer);
-    switch (dockTimerMove(ui::getCursorPos(), rect(), anyPopupVisible(), shell().state().pinned != 0)) {
+    switch (dockTimerMove(cursor(), rect(), anyPopupVisible(), shell().state().pinned != 0)) {
     case DockMove::SlideOff:
         slideOff(kSlidOffVisible);
         for (std::string_view name : { "SettingsStrip", "AccountStrip", "AccountCard" })
@@ -175,7 +175,7 @@ void MainBar::dockTick()
 void MainBar::panelWatchTick()
 {
     ui::killTimer(handle(), kPanelWatchTimer);
-    const Point cursor = ui::getCursorPos();
+    const Point cursor = this->cursor();
     if (anyPopupVisible() && cursorFarRight(cursor))
         hidePopups();
     for (const auto& [panel, category] : kCategoryPanels) {
@@ -223,6 +223,16 @@ void MainBar::trayClicked(Message mouseMessage)
         shell().show("CounterPanel");
     }
     ui::setTimer(handle(), kDockTimer, kTrayReturnPeriodMs);
+}
+
+Point MainBar::cursor()
+{
+    const std::uint64_t tick = ui::tickCount();
+    if (tick != m_cursorTick) {
+        m_cursor = ui::getCursorPos();
+        m_cursorTick = tick;
+    }
+    return m_cursor;
 }
 
 bool MainBar::anyPopupVisible() const
