@@ -50,9 +50,9 @@ void adoptPage(Window window, Window page)
 {
     if (ui::getParent(page) == window)
         return;
-    // Pages are made as children of the skinned window: moving a window under a new parent
-    // is left to the window layer, so here only the styles follow.
-    ModifyStyle(page, ui::WS_POPUP | ui::WS_CAPTION, ui::WS_CHILD);
+    // The layer sets WS_CHILD and clears WS_POPUP as it moves the page; the caption goes here.
+    ModifyStyle(page, ui::WS_CAPTION, 0);
+    ui::setParent(page, window);
 }
 
 void setSelected(Window window, Element& element, bool selected)

@@ -10,6 +10,7 @@
 #include "box/windows/WindowFactory.h"
 #include "platform/ui/Messaging.h"
 #include "platform/ui/Windows.h"
+#include "skin/SkinResources.h"
 
 #include <array>
 
@@ -37,10 +38,15 @@ BoxShell::~BoxShell()
     // Windows go before the pictures they borrow.
     while (!m_windows.empty())
         destroy(m_windows.begin()->first);
+    if (m_madeSkinResources)
+        skin::SkinResources::Release();
 }
 
 bool BoxShell::start()
 {
+    // The web windows' frames share these; made once, before any window can ask for them.
+    m_madeSkinResources = skin::SkinResources::Create({ m_pictures.bytes("smartskin_frame.png"),
+        m_pictures.bytes("smartskin_buttons.bmp"), m_pictures.bytes("nimdesk.ico") });
     return load("MainBar") != nullptr;
 }
 

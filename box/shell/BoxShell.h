@@ -38,8 +38,8 @@ public:
     BoxShell(const BoxShell&) = delete;
     BoxShell& operator=(const BoxShell&) = delete;
 
-    // Loads MainBar, whose created handler runs the rest of the start-up. False when the bar could
-    // not be created.
+    // Makes the window skin's shared resources from the built-in sprites, then loads MainBar, whose
+    // created handler runs the rest of the start-up. False when the bar could not be created.
     bool start();
     // Loads the window of that template (replacing a destroyed one of the same name); returns it,
     // or null when there is no such template or it could not be created.
@@ -71,6 +71,7 @@ private:
     std::unique_ptr<AccountSession> m_account;
     // The loaded windows by name; each owns its object.
     std::map<std::string, platform::ui::Window, std::less<>> m_windows;
+    bool m_madeSkinResources { false };
 };
 
 } // namespace box

@@ -30,6 +30,8 @@ public:
     // The picture of the box called `fileName` (such as "mainbar_back.png"); 0 when it is missing
     // or does not decode, so its control simply shows no picture.
     ImageHandle picture(std::string_view fileName);
+    // The encoded bytes of that file, not decoded or kept; empty when it is missing.
+    base::ByteSet bytes(std::string_view fileName) const { return m_source(fileName); }
 
 private:
     PictureSource m_source;

@@ -69,8 +69,10 @@ void BoxWindow::build()
         // Our controls take no typing, so no caret ever blinks here: stopping the form's caret
         // timer keeps the docked, idle box from waking twice a second per window.
         ui::killTimer(window(), skin::kCaretTimerId);
-        // The form takes over the extended style; the band goes back on top of it.
-        ui::setWindowExStyle(window(), ui::getWindowExStyle(window()) | ui::WS_EX_TOPMOST | ui::WS_EX_TOOLWINDOW);
+        // The form takes over the extended style; the band goes back on top of it. Only a z-order
+        // change makes a window topmost, the style bit alone does not.
+        ui::setWindowExStyle(window(), ui::getWindowExStyle(window()) | ui::WS_EX_TOOLWINDOW);
+        ui::setWindowPos(window(), ui::ZOrder::TopMost, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);
     }
     for (std::size_t i = 0; i < m_items.size(); ++i)
         attachControl(m_items[i], m_controls[i]);
@@ -249,9 +251,10 @@ BoxWindow::Handled BoxWindow::onTimer(std::uintptr_t id)
     return 0;
 }
 
-BoxWindow::Handled BoxWindow::onOtherMessage(Message message, WParam, LParam)
+BoxWindow::Handled BoxWindow::onWindowPosChanged(const platform::ui::WindowPos& position)
 {
-    if (message == ui::WM_MOVE)
+    // Only a change of place: z-order and size changes alone leave the followers where they are.
+    if (!(position.flags & ui::SWP_NOMOVE))
         moved();
     return {};
 }

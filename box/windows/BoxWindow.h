@@ -76,13 +76,12 @@ protected:
     // The window's place changed (also by hiding it off the screen edge).
     virtual void moved() { }
     virtual void destroyed() { }
-    // Subclasses that take other messages pass the rest on to this.
-    Handled onOtherMessage(Message message, WParam wParam, LParam lParam) override;
 
 private:
     Handled onCommand(int id, int code, Window control) override;
     Handled onMouse(Message message, Point client, WParam keys) override;
     Handled onTimer(std::uintptr_t id) override;
+    Handled onWindowPosChanged(const platform::ui::WindowPos& position) override;
     Handled onDestroy() override;
 
     static LResult controlProcedure(Window window, Message message, WParam wParam, LParam lParam);

@@ -158,7 +158,7 @@ void MainBar::timer(std::uintptr_t id)
 void MainBar::dockTick()
 {
     ui::killTimer(handle(), kDockTimer);
-    switch (dockTimerMove(ui::getCursorPos(), rect(), anyPopupVisible(), shell().state().pinned != 0)) {
+    switch (dockTimerMove(cursor(), rect(), anyPopupVisible(), shell().state().pinned != 0)) {
     case DockMove::SlideOff:
         slideOff(kSlidOffVisible);
         for (std::string_view name : { "SettingsStrip", "AccountStrip", "AccountCard" })
@@ -178,7 +178,7 @@ void MainBar::dockTick()
 void MainBar::panelWatchTick()
 {
     ui::killTimer(handle(), kPanelWatchTimer);
-    const Point cursor = ui::getCursorPos();
+    const Point cursor = this->cursor();
     if (anyPopupVisible() && cursorFarRight(cursor))
         hidePopups();
     for (const auto& [panel, category] : kCategoryPanels) {
@@ -228,6 +228,16 @@ void MainBar::trayClicked(Message mouseMessage)
     ui::setTimer(handle(), kDockTimer, kTrayReturnPeriodMs);
 }
 
+Point MainBar::cursor()
+{
+    const std::uint64_t tick = ui::tickCount();
+    if (tick != m_cursorTick) {
+        m_cursor = ui::getCursorPos();
+        m_cursorTick = tick;
+    }
+    return m_cursor;
+}
+
 bool MainBar::anyPopupVisible() const
 {
     for (std::string_view name : kPopupSet)
@@ -260,10 +270,10 @@ void MainBar::destroyed()
     ui::postQuitMessage(0);
 }
 
-MainBar::Handled MainBar::onOtherMessage(Message message, WParam wParam, LParam lParam)
+MainBar::Handled MainBar::onOtherMessage(Message message, WParam, LParam lParam)
 {
     if (message != kTrayMessage)
-        return BoxWindow::onOtherMessage(message, wParam, lParam);
+        return {};
     trayClicked(static_cast<Message>(lParam));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "box/shell/BoxShell.h"
 #include "box/windows/ShortcutLauncher.h"
 #include "box/windows/MainBar.h"
+#include "box/windows/ShareActions.h"
 #include "platform/gfx/ImageTable.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MessageData.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Painting.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Windows.h"
+#include "skin/SmartSkin.h"
 
 #include <array>
 #include <string>
@@ -34,6 +36,42 @@ void setSize(Window window, int width, int height)
     ui::setWindowPos(window, {}, 0, 0, width, height, ui::SWP_NOMOVE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 }
 
+skin::SkinOptions frameOf(WebWindowKind kind)
+{
+    switch (kind) {
+    case WebWindowKind::Player:
+        return { .bannerHeight = 5, .statusHeight = 0, .minimizeBox = true, .maximizeBox = false,
+            .helpButton = true, .menuButton = true };
+    case WebWindowKind::Browse:
+    case WebWindowKind::Game:
+        return { .bannerHeight = 10, .statusHeight = 0, .minimizeBox = true, .maximizeBox = true,
+            .helpButton = true, .menuButton = true };
+    case WebWindowKind::Microblog:
+        break;
+    }
+    return { .bannerHeight = 10, .statusHeight = 0, .minimizeBox = false, .maximizeBox = false };
+}
+
+// The caption's share buttons are called without context; the program has one shell, and its
+// web windows say which it is when they are made.
+BoxShell*& sharingShell()
+{
+    static BoxShell* shell = nullptr;
+    return shell;
+}
+
+void shareToSina(std::intptr_t, std::intptr_t, std::intptr_t)
+{
+    if (BoxShell* shell = sharingShell())
+        ShareToSina(*shell);
+}
+
+void shareToTencent(std::intptr_t, std::intptr_t, std::intptr_t)
+{
+    if (BoxShell* shell = sharingShell())
+        ShareToTencent(*shell);
+}
+
 } // namespace
 
 WebWindow::WebWindow(BoxShell& shell, const WindowTemplate& layout, WebWindowKind kind)
@@ -44,6 +82,14 @@ WebWindow::WebWindow(BoxShell& shell, const WindowTemplate& layout, WebWindowKin
 
 void WebWindow::created()
 {
+    skin::SmartSkin frame;
+    frame.Skin(handle(), frameOf(m_kind));
+    frame.SetSkinColour(0);
+    if (m_kind != WebWindowKind::Microblog) {
+        sharingShell() = &shell();
+        frame.SetHelpClick(handle(), shareToSina);
+        frame.SetMainMenuClick(handle(), shareToTencent);
+    }
     // The four windows share one loading animation.
     const platform::gfx::Image loading = platform::gfx::ImageTable::find(shell().pictures().picture(kLoadingPicture));
     ui::sendMessage(control(kLoading), ui::PCM_SETIMAGE, 0, reinterpret_cast<LParam>(&loading));

@@ -165,9 +165,12 @@ void Compositor::paintNow(Window topLevel)
 
 void Compositor::paintAndFlush()
 {
-    const std::vector<Window> stack = m_manager.stack();
-    for (Window topLevel : stack)
+    // A copy, as painting may change the stack; a nested pass finds the buffer taken and makes its own.
+    std::vector<Window> order = std::move(m_paintOrder);
+    order.assign(m_manager.stack().begin(), m_manager.stack().end());
+    for (Window topLevel : order)
         paintNow(topLevel);
+    m_paintOrder = std::move(order);
 }
 
 bool Compositor::needsFinishing(const WindowObject& topLevel) const

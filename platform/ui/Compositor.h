@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::ui {
 
@@ -81,6 +82,7 @@ private:
 
     WindowManager& m_manager;
     std::unordered_map<std::uint32_t, Pixels> m_pixels;
+    std::vector<Window> m_paintOrder; // kept between passes so an idle pass allocates nothing
     std::optional<ActivePaint> m_activePaint;
 };
 

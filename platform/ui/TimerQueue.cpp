@@ -74,4 +74,18 @@ std::optional<std::uint64_t> TimerQueue::nextDue() const
     return due;
 }
 
+std::optional<std::uint64_t> TimerQueue::nextWake() const
+{
+    const auto earliest = std::min_element(m_timers.begin(), m_timers.end(),
+        [](const Timer& a, const Timer& b) { return a.dueMs < b.dueMs; });
+    if (earliest == m_timers.end())
+        return std::nullopt;
+    const std::uint64_t latest = earliest->dueMs + std::min(earliest->periodMs / 10, kMaxWakeSlackMs);
+    std::uint64_t wake = earliest->dueMs;
+    for (const Timer& timer : m_timers)
+        if (timer.dueMs <= latest)
+            wake = std::max(wake, timer.dueMs);
+    return wake;
+}
+
 } // namespace platform::ui

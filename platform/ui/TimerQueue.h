@@ -33,6 +33,11 @@ public:
     // next period; nullopt when none is due. The copy returned is what the caller should fire.
     std::optional<Timer> takeDue(std::uint64_t nowMs);
     std::optional<std::uint64_t> nextDue() const;
+    // When to wake for timers: the earliest due, or a little later (a tenth of that timer's
+    // period, at most kMaxWakeSlackMs) when another timer falls due by then, so timers of close
+    // phases share one wake-up instead of two. nullopt when there are no timers.
+    std::optional<std::uint64_t> nextWake() const;
+    static constexpr unsigned kMaxWakeSlackMs = 10;
 
 private:
     std::vector<Timer>::iterator find(Window window, std::uintptr_t id, bool internal);

@@ -302,7 +302,7 @@ void WindowManager::scheduleWake()
 {
     if (!m_posts->isEmpty())
         m_presenter.wakeFromAnyThread();
-    if (auto due = m_timers.nextDue())
+    if (auto due = m_timers.nextWake())
         m_presenter.wakeAt(*due);
 }
 

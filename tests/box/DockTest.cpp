@@ -37,6 +37,28 @@ TEST_F(Dock, SlidesOffWhenTheCursorLeavesAndReturnsOnlyWithinTheBarsHeight)
     EXPECT_EQ(rectOf("CounterPanel").left, 2);
 }
 
+TEST_F(Dock, TheBarIsTopmostAndItsPopupsStayOffTheTaskBar)
+{
+    EXPECT_NE(ui::getWindowExStyle(shell.window("MainBar")->handle()) & ui::WS_EX_TOPMOST, 0u);
+    for (const char* name : { "MainBar", "CounterPanel", "AvatarWindow", "MusicPanel", "SettingsStrip", "NoticeBubble" }) {
+        SCOPED_TRACE(name);
+        const box::BoxWindow* window = shell.window(name) ? shell.window(name) : shell.load(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(ui::getWindowExStyle(window->handle()) & ui::WS_EX_TOOLWINDOW, 0u);
+    }
+}
+
+TEST_F(Dock, ARaiseWithoutAMoveLeavesTheFollowersAlone)
+{
+    const ui::Window counters = shell.window("CounterPanel")->handle();
+    ui::setWindowPos(counters, {}, 300, 300, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    ui::setWindowPos(shell.window("MainBar")->handle(), ui::ZOrder::TopMost, 0, 0, 0, 0,
+        ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);
+    EXPECT_EQ(rectOf("CounterPanel").left, 300);
+    ui::setWindowPos(shell.window("MainBar")->handle(), {}, 0, 61, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+    EXPECT_EQ(rectOf("CounterPanel").left, 2);
+}
+
 TEST_F(Dock, HoverOpensThePanelAndTheWatcherClosesItAtTheBandsEdges)
 {
     screen.moveMouse(controlCentre("MainBar", "按钮1"));

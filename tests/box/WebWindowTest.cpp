@@ -1,6 +1,9 @@
 #include "BoxFixture.h"
 
 #include "box/windows/WebWindow.h"
+#include "skin/SkinState.h"
+
+#include <vector>
 
 using namespace boxtest;
 using box::WebGroup;
@@ -95,6 +98,61 @@ TEST_F(WebWindows, NewWindowRequestsFollowEachWindowsRule)
     box::PrepareWebWindow(shell, WebGroup::Video);
     box::OpenInWebWindow(shell, "PlayerWindow", 800, 600, "http://127.0.0.1:1/v", "优酷视频"_gbk, false);
     EXPECT_TRUE(screen.fireWebViewEvent(part("PlayerWindow", "互联网浏览器1"), ui::WVN_NEWWINDOW, ""));
+}
+
+TEST_F(WebWindows, EachWindowWearsTheSkinWithItsOwnCaptionButtons)
+{
+    struct Case {
+        WebGroup group;
+        std::string_view window;
+        std::vector<int> buttonXs; // from the close button leftwards; the maximise pair shares one place
+    };
+    constexpr int W = 800;
+    const Case cases[] = {
+        { WebGroup::Music, "PlayerWindow", { W - 45, W - 72, W - 99, W - 126 } },
+        { WebGroup::LifeAndShopping, "BrowseWindow", { W - 45, W - 72, W - 72, W - 99, W - 126, W - 153 } },
+        { WebGroup::Games, "GameWindow", { W - 45, W - 72, W - 72, W - 99, W - 126, W - 153 } },
+        { WebGroup::None, "MicroblogWindow", { W - 45 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (c.group == WebGroup::None)
+            shell.load(c.window);
+        else
+            box::PrepareWebWindow(shell, c.group);
+        ASSERT_TRUE(box::OpenInWebWindow(shell, c.window, W, 600, "http://127.0.0.1:1/", "t"_gbk, false));
+        const skin::WindowRecord* record = skin::FindRecord(shell.window(c.window)->handle());
+        ASSERT_NE(record, nullptr);
+        std::vector<int> xs;
+        for (const skin::Element& element : record->elements)
+            if (element.kind == skin::kCaptionButton)
+                xs.push_back(element.x);
+        EXPECT_EQ(xs, c.buttonXs);
+        EXPECT_EQ(skin::skinState().skinBrush, 0xFF000000u); // the black skin colour fills the background
+        EXPECT_EQ(ui::getWindowStyle(shell.window(c.window)->handle()) & ui::WS_CAPTION, 0u);
+    }
+}
+
+TEST_F(WebWindows, TheSkinsCloseButtonFadesAndDestroysTheWindow)
+{
+    box::PrepareWebWindow(shell, WebGroup::Games);
+    box::OpenInWebWindow(shell, "GameWindow", 800, 600, "http://127.0.0.1:1/game", "g"_gbk, false);
+    const ui::Rect frame = rectOf("GameWindow");
+    screen.click({ frame.left + 800 - 45 + 20, frame.top + 10 });
+    screen.settle();
+    EXPECT_FALSE(shell.isLoaded("GameWindow"));
+    EXPECT_TRUE(shell.isVisible("MainBar"));
+}
+
+TEST_F(WebWindows, TheHelpButtonSharesTheLastEntryInTheMicroblogWindow)
+{
+    box::PrepareWebWindow(shell, WebGroup::LifeAndShopping);
+    box::OpenInWebWindow(shell, "BrowseWindow", 800, 600, "http://127.0.0.1:1/life", "b"_gbk, false);
+    const ui::Rect frame = rectOf("BrowseWindow");
+    screen.click({ frame.left + 800 - 153 + 10, frame.top + 10 });
+    ASSERT_TRUE(shell.isVisible("MicroblogWindow"));
+    EXPECT_NE(screen.navigations().back().address.find("/share/share.php?appkey="), std::string::npos);
+    EXPECT_EQ(rectOf("MicroblogWindow").width(), 600);
 }
 
 TEST_F(WebWindows, ClosingFadesAndDestroysOnlyThatWindow)

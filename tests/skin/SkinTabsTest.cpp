@@ -69,6 +69,18 @@ TEST_F(SkinTabsTest, SelectingShowsOnePageFittedIntoThePanel)
     EXPECT_EQ(ui::getWindowRect(pageOne).width(), 500 - 6);
 }
 
+TEST_F(SkinTabsTest, APageMadeElsewhereMovesIntoThePanelAsACaptionlessChild)
+{
+    const Window window = frameWindow();
+    smartSkin.Skin(window);
+    const Window loose = ui::createWindow(0, ui::kFrameClass, "", ui::WS_POPUP | ui::WS_CAPTION, 0, 0, 10, 10, {});
+    smartSkin.AddTab(window, "loose", {}, loose);
+    ASSERT_TRUE(smartSkin.SelectTab(window, "loose"));
+    EXPECT_EQ(ui::getParent(loose), window);
+    EXPECT_EQ(ui::getWindowStyle(loose) & (ui::WS_POPUP | ui::WS_CAPTION | ui::WS_CHILD), ui::WS_CHILD);
+    EXPECT_EQ(ui::getWindowRect(loose), ui::Rect::fromSize(100 + 3, 100 + 81, 400 - 6, 300 - 81 - 26 - 3));
+}
+
 TEST_F(SkinTabsTest, RemovingATileClosesUpTheStripAndClicksStillReachTheRightTile)
 {
     static int clicks = 0;

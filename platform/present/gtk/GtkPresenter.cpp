@@ -27,6 +27,23 @@ gboolean runLayerOnce(gpointer)
     return G_SOURCE_REMOVE;
 }
 
+gboolean dispatchWake(GSource* source, GSourceFunc, gpointer)
+{
+    g_source_set_ready_time(source, -1);
+    runLayerOnce(nullptr);
+    return G_SOURCE_CONTINUE;
+}
+
+GSourceFuncs* wakeSourceFuncs()
+{
+    static GSourceFuncs funcs = [] {
+        GSourceFuncs made {};
+        made.dispatch = dispatchWake;
+        return made;
+    }();
+    return &funcs;
+}
+
 ui::Window topLevelOf(ui::Window window)
 {
     while (const ui::Window parent = ui::getParent(window))
@@ -76,16 +93,19 @@ bool GtkPresenter::openDisplay()
 
 GtkPresenter::GtkPresenter()
     : m_startUs(g_get_monotonic_time())
+    , m_wakeSource(g_source_new(wakeSourceFuncs(), sizeof(GSource)))
     , m_loop(g_main_loop_new(nullptr, FALSE))
 {
+    g_source_set_ready_time(m_wakeSource, -1);
+    g_source_attach(m_wakeSource, nullptr);
     // Without compositing the page engine's process needs far less memory and no GPU.
     g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
 }
 
 GtkPresenter::~GtkPresenter()
 {
-    if (m_timerSource)
-        g_source_remove(m_timerSource);
+    g_source_destroy(m_wakeSource);
+    g_source_unref(m_wakeSource);
     m_webViews.clear();
     m_trayIcons.clear();
     m_topLevels.clear();
@@ -335,14 +355,8 @@ std::uint64_t GtkPresenter::nowMs() const
 
 void GtkPresenter::wakeAt(std::uint64_t dueMs)
 {
-    if (m_timerSource)
-        g_source_remove(m_timerSource);
-    const std::uint64_t now = nowMs();
-    const auto delay = static_cast<guint>(dueMs > now ? std::min<std::uint64_t>(dueMs - now, G_MAXUINT) : 0);
-    m_timerSource = g_timeout_add_full(G_PRIORITY_DEFAULT, delay, [](gpointer data) -> gboolean {
-        static_cast<GtkPresenter*>(data)->m_timerSource = 0;
-        return runLayerOnce(nullptr);
-    }, this, nullptr);
+    const auto dueUs = static_cast<std::int64_t>(std::min<std::uint64_t>(dueMs, G_MAXINT64 / 2000)) * 1000;
+    g_source_set_ready_time(m_wakeSource, m_startUs + dueUs);
 }
 
 void GtkPresenter::wakeFromAnyThread()

@@ -12,6 +12,7 @@
 #include <string>
 
 typedef struct _GMainLoop GMainLoop;
+typedef struct _GSource GSource;
 typedef struct _GtkWidget GtkWidget;
 
 namespace platform::present::gtk {
@@ -84,7 +85,9 @@ private:
     WebEngineLoader m_engines;
     std::map<std::uint32_t, WebViewSlot> m_webViews;
     std::map<std::uint32_t, std::unique_ptr<GtkTrayIcon>> m_trayIcons;
-    unsigned m_timerSource { 0 };
+    // One source for the layer's timers, re-armed by its ready time: a fresh timeout source on
+    // each wake would allocate ten times a second while the box sits idle.
+    GSource* m_wakeSource { nullptr };
     bool m_pageEngineStarted { false };
     GMainLoop* m_loop { nullptr };
     std::optional<int> m_quitCode;

@@ -1,5 +1,6 @@
 // Timers on the virtual clock.
 #include "UiFixture.h"
+#include "platform/ui/TimerQueue.h"
 
 #include <string>
 
@@ -80,4 +81,29 @@ TEST_F(TimersTest, TimersWithoutWindowGetFreshIdsAndTimersDieWithTheirWindow)
     EXPECT_EQ(windowed, 1);
     EXPECT_EQ(windowless, 8);
     EXPECT_EQ(ui::setTimer(top, 1, 50), 0u);
+}
+
+TEST(TimerWake, TimersOfClosePhasesShareOneWakeUp)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<unsigned, std::uint64_t>> started; // period and start time of each timer
+        std::uint64_t wake;
+    };
+    const Case cases[] = {
+        { "one timer wakes at its due", { { 100, 0 } }, 100 },
+        { "a partner within a tenth of the period is waited for", { { 100, 0 }, { 100, 7 } }, 107 },
+        { "the slack is capped", { { 3000, 0 }, { 100, 2912 } }, 3000 },
+        { "a partner further off gets its own wake-up", { { 100, 0 }, { 100, 11 } }, 100 },
+        { "a short period leaves no slack", { { 5, 0 }, { 5, 1 } }, 5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::TimerQueue queue;
+        std::uintptr_t id = 1;
+        for (const auto& [period, start] : c.started)
+            queue.start(ui::Window { 1 }, id++, false, period, start, {});
+        EXPECT_EQ(queue.nextWake(), c.wake);
+    }
+    EXPECT_EQ(ui::TimerQueue().nextWake(), std::nullopt);
 }
