@@ -9,12 +9,17 @@ namespace box {
 
 namespace {
 
-// The shortcuts' grid: four 56 x 56 buttons a row, three rows, each above its label row.
+// The shortcuts' grid: four 56 x 56 buttons a row, three rows, each above its label row; the life
+// panel's bottom row sits three pixels lower.
 constexpr int kShortcutSize = 56;
-constexpr int kFirstLeft = 30;
-constexpr int kColumnStep = 84;
-constexpr int kFirstTop = 52;
-constexpr int kRowStep = 96;
+constexpr int kColumnLeft[] = { 35, 112, 194, 277 };
+constexpr int kRowTop[] = { 52, 135, 221 };
+constexpr int kLifeBottomRowTop = 224;
+
+int rowTop(CataloguePanel panel, int row)
+{
+    return panel == CataloguePanel::Life && row == 3 ? kLifeBottomRowTop : kRowTop[row - 1];
+}
 
 } // namespace
 
@@ -28,8 +33,8 @@ CategoryPanel::CategoryPanel(BoxShell& shell, const WindowTemplate& layout, int 
 void CategoryPanel::created()
 {
     for (const CatalogueEntry& entry : catalogueEntries(m_panel)) {
-        addControl({ ControlKind::Button, entry.control, kFirstLeft + (entry.column - 1) * kColumnStep,
-            kFirstTop + (entry.row - 1) * kRowStep, kShortcutSize, kShortcutSize });
+        addControl({ ControlKind::Button, entry.control, kColumnLeft[entry.column - 1], rowTop(m_panel, entry.row),
+            kShortcutSize, kShortcutSize });
         setButtonPictures(entry.control, shortcutPicture(entry, "normal"), shortcutPicture(entry, "over"));
     }
     if (const BoxWindow* bar = shell().window("MainBar"))

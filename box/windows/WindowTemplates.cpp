@@ -30,17 +30,27 @@ constexpr ControlTemplate kMainBar[] = {
     { K::WebView, "互联网浏览器1", 10, 600, 40, 16 },
 };
 
-// A category panel: caption and three label rows under the rows of shortcuts.
-constexpr std::array<ControlTemplate, 4> panelControls(std::string_view caption)
+// A category panel: caption and three label rows, each spaced out to sit under its row of shortcuts.
+constexpr std::array<ControlTemplate, 4> panelControls(std::string_view caption, std::string_view top,
+    std::string_view middle, std::string_view bottom, int bottomRowTop = 221)
 {
-    return { { { K::Label, "编辑框1", 16, 8, 200, 20, caption }, { K::Label, "编辑框2", 16, 112, 340, 16 },
-        { K::Label, "编辑框3", 16, 208, 340, 16 }, { K::Label, "编辑框4", 16, 304, 340, 16 } } };
+    constexpr int kLabelLeft = 30;
+    constexpr int kBelowButton = 58;
+    return { { { K::Label, "编辑框1", 16, 8, 200, 20, caption },
+        { K::Label, "编辑框2", kLabelLeft, 52 + kBelowButton, 338, 16, top },
+        { K::Label, "编辑框3", kLabelLeft, 135 + kBelowButton, 338, 16, middle },
+        { K::Label, "编辑框4", kLabelLeft, bottomRowTop + kBelowButton, 338, 16, bottom } } };
 }
-constexpr auto kMusicPanel = panelControls("音乐电台");
-constexpr auto kVideoPanel = panelControls("电影视频");
-constexpr auto kShoppingPanel = panelControls("网购商城");
-constexpr auto kLifePanel = panelControls("生活交友");
-constexpr auto kGamesPanel = panelControls("游戏娱乐");
+
+constexpr auto kMusicPanel = panelControls("音乐电台", "酷狗音乐    一听音乐盒   虾米音乐盒        QQ音乐",
+    "ting!电台       酷我电台        酷狗电台        虾米电台", "豆瓣电台        音悦TV        酷我音乐          多米音乐 ");
+constexpr auto kVideoPanel = panelControls("电影视频", "奇艺高清     迅雷看看        搜狐视频           电影网",
+    "土豆视频      优酷视频         56视频          凤凰视频", "酷六视频          PPTV        ");
+constexpr auto kShoppingPanel = panelControls("网购商城", "网购商城       逛淘宝           大家在买         美容达人",
+    "搭配海报      淘宝商城         Tazzi团购      大家在买", "");
+constexpr auto kLifePanel = panelControls("生活交友", "新浪微博     腾讯微博          人人网             开心网",
+    "  地图             订机票         火车时刻表      美食天下", "  58同城             百度            纵横小说           RT美食", 224);
+constexpr auto kGamesPanel = panelControls("游戏娱乐", "7k7k游戏      4399游戏          晒桌面              ", "", "");
 
 // A web window: the page, the loading picture over the same place, and one button in the caption.
 constexpr ControlTemplate kWebWindow[] = {
