@@ -75,13 +75,13 @@ gfx::Font buttonFont(Window button)
 {
     const SkinResources* resources = SkinResources::Get();
     auto handle = static_cast<ui::FontHandle>(ui::sendMessage(button, ui::WM_GETFONT));
-    std::optional<ui::FontSpec> spec = ui::getFontSpec(handle);
-    if (!spec && resources)
-        spec = ui::getFontSpec(resources->fallbackFont);
-    if (!spec)
+    std::optional<ui::FontSpec> described = ui::getFontSpec(handle);
+    if (!described && resources)
+        described = ui::getFontSpec(resources->fallbackFont);
+    if (!described)
         return {};
-    return { base::gbkToUtf8Lossy(spec->face), std::abs(spec->height), spec->weight >= 700, spec->italic,
-        spec->underline, spec->strikeOut };
+    return { base::gbkToUtf8Lossy(described->face), std::abs(described->height), described->weight >= 700,
+        described->italic, described->underline, described->strikeOut };
 }
 
 } // namespace
