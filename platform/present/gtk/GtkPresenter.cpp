@@ -85,7 +85,16 @@ bool GtkPresenter::openDisplay()
     // Every top-level's X class is "nimdesk", whatever the program file is called; set after the
     // toolkit's start, which would name the class after the program with a capital.
     g_set_prgname("nimdesk");
-    if (!gtk_init_check(nullptr, nullptr))
+    // Everything here is drawn in memory and shown as pictures: the toolkit's OpenGL set-up would
+    // load a GL driver (tens of megabytes, tens of milliseconds) for nothing. The choice is made
+    // at the toolkit's start and is not handed on to the programs started later.
+    const bool glChosen = g_getenv("GDK_GL") != nullptr;
+    if (!glChosen)
+        g_setenv("GDK_GL", "disable", TRUE);
+    const bool opened = gtk_init_check(nullptr, nullptr);
+    if (!glChosen)
+        g_unsetenv("GDK_GL");
+    if (!opened)
         return false;
     gdk_set_program_class("nimdesk");
     return true;
