@@ -158,7 +158,8 @@ void MainBar::timer(std::uintptr_t id)
 void MainBar::dockTick()
 {
     ui::killTimer(handle(), kDockTimer);
-    switch (dockTimerMove(cursor(), rect(), anyPopupVisible(), shell().state().pinned != 0)) {
+    const DockMove move = dockTimerMove(cursor(), rect(), anyPopupVisible(), shell().state().pinned != 0);
+    switch (move) {
     case DockMove::SlideOff:
         slideOff(kSlidOffVisible);
         for (std::string_view name : { "SettingsStrip", "AccountStrip", "AccountCard" })
@@ -173,22 +174,32 @@ void MainBar::dockTick()
         break;
     }
     ui::setTimer(handle(), kDockTimer, kWatchPeriodMs);
+    // A watch that found nothing to do finds the same until the pointer or a window moves: it need
+    // not wake the program ten times a second meanwhile.
+    if (move == DockMove::Stay)
+        ui::restTimerUntilChange(handle(), kDockTimer);
 }
 
 void MainBar::panelWatchTick()
 {
     ui::killTimer(handle(), kPanelWatchTimer);
     const Point cursor = this->cursor();
-    if (anyPopupVisible() && cursorFarRight(cursor))
+    bool acted = false;
+    if (anyPopupVisible() && cursorFarRight(cursor)) {
         hidePopups();
+        acted = true;
+    }
     for (const auto& [panel, category] : kCategoryPanels) {
         if (!shell().isVisible(panel) || !cursorLeftPanelBand(category, cursor, shell().state().screenHeight))
             continue;
         shell().hide(panel);
         if (shell().state().pinned == 0)
             slideOff(kSlidOffVisible);
+        acted = true;
     }
     ui::setTimer(handle(), kPanelWatchTimer, kWatchPeriodMs);
+    if (!acted)
+        ui::restTimerUntilChange(handle(), kPanelWatchTimer);
 }
 
 void MainBar::togglePin()

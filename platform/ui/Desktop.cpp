@@ -124,6 +124,11 @@ void Desktop::applicationDeactivated()
     m_manager->flush();
 }
 
+void Desktop::pointerMayHaveMoved()
+{
+    m_manager->flush();
+}
+
 void Desktop::trayClicked(Window owner, Message mouseMessage)
 {
     WindowObject* object = m_manager->find(owner);

@@ -50,6 +50,9 @@ public:
     // Another program took the keyboard: the active window is deactivated (WM_NCACTIVATE 0, then
     // WM_ACTIVATE WA_INACTIVE with no other window) and the focus leaves it.
     void applicationDeactivated();
+    // The pointer may have moved where the program gets no input (over other programs' windows):
+    // timers resting until a change fall due again.
+    void pointerMayHaveMoved();
     // A click on the tray icon of `owner`: WM_LBUTTONUP, WM_RBUTTONUP or WM_LBUTTONDBLCLK.
     void trayClicked(Window owner, Message mouseMessage);
 

@@ -24,6 +24,12 @@ LResult defWindowProcedure(Window window, Message message, WParam wParam, LParam
 std::uintptr_t setTimer(Window window, std::uintptr_t id, unsigned periodMs, TimerCallback callback = {});
 // Stops the timer; false when there was none.
 bool killTimer(Window window, std::uintptr_t id);
+// Lets a running timer rest, for one that watches the pointer and the windows and found nothing to
+// do: it stops falling due, so an idle program is not woken for it, until something happens that
+// could change what it watches (input, the pointer moving over any window, a posted message or
+// work, a timer that does not rest firing); it then fires one period later. Setting or killing it
+// ends the rest. False when `window` has no timer `id`.
+bool restTimerUntilChange(Window window, std::uintptr_t id);
 
 // Queues `work` to run on the UI thread in the order posted. Callable from any thread; false when no
 // desktop is running (the work is dropped). Workers change windows only through this or postMessage.

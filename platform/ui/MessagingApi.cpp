@@ -46,6 +46,12 @@ bool killTimer(Window window, std::uintptr_t id)
     return manager && manager->timers().stop(window, id, false);
 }
 
+bool restTimerUntilChange(Window window, std::uintptr_t id)
+{
+    WindowManager* manager = currentManager();
+    return manager && manager->timers().rest(window, id, false);
+}
+
 bool postWork(std::function<void()> work)
 {
     auto queue = currentPostQueue();

@@ -11,6 +11,13 @@ std::vector<TimerQueue::Timer>::iterator TimerQueue::find(Window window, std::ui
     });
 }
 
+std::vector<TimerQueue::Timer>::const_iterator TimerQueue::find(Window window, std::uintptr_t id, bool internal) const
+{
+    return std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
+        return timer.window == window && timer.id == id && timer.internal == internal;
+    });
+}
+
 void TimerQueue::start(Window window, std::uintptr_t id, bool internal, unsigned periodMs, std::uint64_t nowMs,
     TimerCallback callback)
 {
@@ -39,16 +46,40 @@ void TimerQueue::stopAll(Window window)
 
 bool TimerQueue::contains(Window window, std::uintptr_t id, bool internal) const
 {
-    return std::any_of(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
-        return timer.window == window && timer.id == id && timer.internal == internal;
-    });
+    return find(window, id, internal) != m_timers.end();
+}
+
+bool TimerQueue::rest(Window window, std::uintptr_t id, bool internal)
+{
+    auto existing = find(window, id, internal);
+    if (existing == m_timers.end())
+        return false;
+    existing->resting = true;
+    return true;
+}
+
+bool TimerQueue::isResting(Window window, std::uintptr_t id, bool internal) const
+{
+    auto existing = find(window, id, internal);
+    return existing != m_timers.end() && existing->resting;
+}
+
+void TimerQueue::wakeResting(std::uint64_t nowMs)
+{
+    for (Timer& timer : m_timers) {
+        if (!timer.resting)
+            continue;
+        timer.resting = false;
+        timer.dueMs = nowMs + timer.periodMs;
+        timer.sequence = ++m_sequence;
+    }
 }
 
 std::optional<TimerQueue::Timer> TimerQueue::takeDue(std::uint64_t nowMs)
 {
     auto earliest = m_timers.end();
     for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-        if (it->dueMs > nowMs)
+        if (it->resting || it->dueMs > nowMs)
             continue;
         if (earliest == m_timers.end() || it->dueMs < earliest->dueMs
             || (it->dueMs == earliest->dueMs && it->sequence < earliest->sequence))
@@ -69,21 +100,23 @@ std::optional<std::uint64_t> TimerQueue::nextDue() const
 {
     std::optional<std::uint64_t> due;
     for (const Timer& timer : m_timers)
-        if (!due || timer.dueMs < *due)
+        if (!timer.resting && (!due || timer.dueMs < *due))
             due = timer.dueMs;
     return due;
 }
 
 std::optional<std::uint64_t> TimerQueue::nextWake() const
 {
-    const auto earliest = std::min_element(m_timers.begin(), m_timers.end(),
-        [](const Timer& a, const Timer& b) { return a.dueMs < b.dueMs; });
-    if (earliest == m_timers.end())
+    const Timer* earliest = nullptr;
+    for (const Timer& timer : m_timers)
+        if (!timer.resting && (!earliest || timer.dueMs < earliest->dueMs))
+            earliest = &timer;
+    if (!earliest)
         return std::nullopt;
     const std::uint64_t latest = earliest->dueMs + std::min(earliest->periodMs / 10, kMaxWakeSlackMs);
     std::uint64_t wake = earliest->dueMs;
     for (const Timer& timer : m_timers)
-        if (timer.dueMs <= latest)
+        if (!timer.resting && timer.dueMs <= latest)
             wake = std::max(wake, timer.dueMs);
     return wake;
 }

@@ -18,6 +18,7 @@ public:
         std::uint64_t dueMs { 0 };
         std::uint64_t sequence { 0 };
         TimerCallback callback;
+        bool resting { false }; // not due until wakeResting()
     };
 
     // Starts or restarts a timer, due `periodMs` after `nowMs`.
@@ -26,10 +27,15 @@ public:
     bool stop(Window window, std::uintptr_t id, bool internal);
     void stopAll(Window window);
     bool contains(Window window, std::uintptr_t id, bool internal) const;
+    // Stops a timer falling due until wakeResting(); false when there is no such timer.
+    bool rest(Window window, std::uintptr_t id, bool internal);
+    bool isResting(Window window, std::uintptr_t id, bool internal) const;
+    // Every resting timer falls due again one period after `nowMs`.
+    void wakeResting(std::uint64_t nowMs);
     // A fresh id for a timer without a window.
     std::uintptr_t freshId() { return m_nextFreshId++; }
 
-    // The earliest due timer at or before `nowMs` (ties: the one started first), rescheduled for its
+    // The earliest due timer (resting ones are never due) at or before `nowMs` (ties: the one started first), rescheduled for its
     // next period; nullopt when none is due. The copy returned is what the caller should fire.
     std::optional<Timer> takeDue(std::uint64_t nowMs);
     std::optional<std::uint64_t> nextDue() const;
@@ -41,6 +47,7 @@ public:
 
 private:
     std::vector<Timer>::iterator find(Window window, std::uintptr_t id, bool internal);
+    std::vector<Timer>::const_iterator find(Window window, std::uintptr_t id, bool internal) const;
 
     std::vector<Timer> m_timers;
     std::uint64_t m_sequence { 0 };

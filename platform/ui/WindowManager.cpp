@@ -252,9 +252,10 @@ void WindowManager::recalculateClient(WindowObject& window)
     }
 }
 
-void WindowManager::deliverPosted()
+bool WindowManager::deliverPosted()
 {
-    for (PostQueue::Item& item : m_posts->takeAll()) {
+    std::vector<PostQueue::Item> items = m_posts->takeAll();
+    for (PostQueue::Item& item : items) {
         if (item.work) {
             item.work();
         } else if (item.message == WM_QUIT) {
@@ -263,6 +264,7 @@ void WindowManager::deliverPosted()
             send(item.window, item.message, item.wParam, item.lParam);
         }
     }
+    return !items.empty();
 }
 
 void WindowManager::fireDueTimers()
@@ -275,7 +277,10 @@ void WindowManager::fireDueTimers()
             timer->callback(timer->window, WM_TIMER, timer->id, tick);
         else
             send(timer->window, WM_TIMER, timer->id, 0);
-        deliverPosted();
+        // A timer that did not rest may have changed what the resting ones watch.
+        const bool posted = deliverPosted();
+        if (posted || !m_timers.isResting(timer->window, timer->id, timer->internal))
+            m_timers.wakeResting(now());
     }
 }
 
@@ -285,7 +290,8 @@ void WindowManager::runPending()
     if (m_running)
         return;
     m_running = true;
-    deliverPosted();
+    if (deliverPosted())
+        m_timers.wakeResting(now());
     fireDueTimers();
     m_compositor.paintAndFlush();
     m_running = false;
@@ -294,6 +300,7 @@ void WindowManager::runPending()
 
 void WindowManager::flush()
 {
+    m_timers.wakeResting(now());
     m_compositor.paintAndFlush();
     scheduleWake();
 }

@@ -83,14 +83,16 @@ public:
 
     // Posted messages and work, due timers, paints, then the flush to the presenter.
     void runPending();
-    // Paints and flushes only (after input).
+    // After an event from outside (input, the desktop's requests): wakes resting timers, then
+    // paints and flushes.
     void flush();
     // Tells the presenter when the next timer is due.
     void scheduleWake();
 
 private:
     void recalculateClient(WindowObject& window);
-    void deliverPosted();
+    // Whether anything was delivered.
+    bool deliverPosted();
     void fireDueTimers();
     void forget(WindowObject& window);
     void maximize(WindowObject& window);

@@ -37,6 +37,16 @@ TEST_F(Dock, SlidesOffWhenTheCursorLeavesAndReturnsOnlyWithinTheBarsHeight)
     EXPECT_EQ(rectOf("CounterPanel").left, 2);
 }
 
+TEST_F(Dock, APointerRestingOnTheBarWakesTheBoxForNothingYetAMoveIsSeenWithinAPeriod)
+{
+    screen.advance(10000); // past the notice bubble and the first dock tick
+    ASSERT_EQ(barLeft(), 0);
+    EXPECT_EQ(desktop.nextTimerDue(), std::nullopt);
+    screen.moveMouse({ 700, 400 });
+    screen.advance(100);
+    EXPECT_EQ(barLeft(), -60);
+}
+
 TEST_F(Dock, TheBarIsTopmostAndItsPopupsStayOffTheTaskBar)
 {
     EXPECT_NE(ui::getWindowExStyle(shell.window("MainBar")->handle()) & ui::WS_EX_TOPMOST, 0u);

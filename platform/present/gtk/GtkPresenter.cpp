@@ -104,6 +104,10 @@ GtkPresenter::GtkPresenter()
     : m_startUs(g_get_monotonic_time())
     , m_wakeSource(g_source_new(wakeSourceFuncs(), sizeof(GSource)))
     , m_loop(g_main_loop_new(nullptr, FALSE))
+    , m_pointer(std::make_unique<PointerTracker>([] {
+        if (auto* layer = ui::Desktop::current())
+            layer->pointerMayHaveMoved();
+    }))
 {
     g_source_set_ready_time(m_wakeSource, -1);
     g_source_attach(m_wakeSource, nullptr);
@@ -141,6 +145,7 @@ void GtkPresenter::topLevelCreated(ui::Window window, const ui::TopLevelInfo& in
 
 void GtkPresenter::topLevelChanged(ui::Window window, const ui::TopLevelInfo& info)
 {
+    m_pointer->windowsChanged();
     if (auto* top = topLevel(window)) {
         top->update(info);
         top->setOwner(topLevel(info.owner));
@@ -155,6 +160,7 @@ void GtkPresenter::topLevelDestroyed(ui::Window window)
         return entry.second.engine && topLevel(window) && entry.second.engine->container() == topLevel(window)->container();
     });
     m_topLevels.erase(window.value);
+    m_pointer->windowsChanged();
 }
 
 void GtkPresenter::topLevelIconsChanged(ui::Window window, const gfx::Image& small, const gfx::Image& big)
@@ -165,6 +171,7 @@ void GtkPresenter::topLevelIconsChanged(ui::Window window, const gfx::Image& sma
 
 void GtkPresenter::topLevelShown(ui::Window window, bool visible)
 {
+    m_pointer->windowsChanged();
     if (auto* top = topLevel(window)) {
         top->setShown(visible);
         restackTopMost();
@@ -173,6 +180,7 @@ void GtkPresenter::topLevelShown(ui::Window window, bool visible)
 
 void GtkPresenter::topLevelIconified(ui::Window window, bool iconified)
 {
+    m_pointer->windowsChanged();
     if (auto* top = topLevel(window)) {
         top->setIconified(iconified);
         restackTopMost();
@@ -181,6 +189,7 @@ void GtkPresenter::topLevelIconified(ui::Window window, bool iconified)
 
 void GtkPresenter::topLevelRaised(ui::Window window)
 {
+    m_pointer->windowsChanged();
     if (auto* top = topLevel(window)) {
         top->raise();
         restackTopMost();
@@ -337,13 +346,7 @@ ui::Rect GtkPresenter::workArea() const
 
 ui::Point GtkPresenter::cursorPosition() const
 {
-    GdkDisplay* display = gdk_display_get_default();
-    if (!display)
-        return {};
-    int x = 0;
-    int y = 0;
-    gdk_device_get_position(gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, &x, &y);
-    return { x, y };
+    return m_pointer->position();
 }
 
 gfx::Surface GtkPresenter::captureScreen() const

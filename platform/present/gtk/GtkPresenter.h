@@ -2,6 +2,7 @@
 // The presenter for a real X11 display: every top-level as its own window, input from the X server,
 // timers and posted work on the GLib main loop, page-engine views over web-view controls, tray icons.
 #include "platform/present/gtk/PageFetcher.h"
+#include "platform/present/gtk/PointerTracker.h"
 #include "platform/present/gtk/WebEngineLoader.h"
 #include "platform/ui/Presenter.h"
 
@@ -92,6 +93,8 @@ private:
     GMainLoop* m_loop { nullptr };
     std::optional<int> m_quitCode;
     PageFetcher m_fetcher;
+    // Behind a pointer, as asking it is logically const but remembers the answer.
+    std::unique_ptr<PointerTracker> m_pointer;
 };
 
 } // namespace platform::present::gtk

@@ -58,6 +58,36 @@ TEST_F(GtkWindowTest, WholeWindowOpacityBlendsWithWhatIsBelow)
     EXPECT_TRUE(screenShows({ 350, 350 }, 0xFF7F7FFF));
 }
 
+TEST_F(GtkWindowTest, PointerMovesAnywhereAreSeenAndWakeATimerThatRests)
+{
+    const ui::Window window = showSolidWindow(ui::Rect::fromSize(300, 200, 200, 100), 0xFF808080);
+    int ticks = 0;
+    ui::setTimer(window, 1, 50, [&](ui::Window rested, ui::Message, std::uintptr_t id, std::uint32_t) {
+        ++ticks;
+        ui::restTimerUntilChange(rested, id);
+    });
+    ASSERT_TRUE(pumpUntil([&] { return ticks == 1; }));
+    EXPECT_EQ(ui::getCursorPos(), (ui::Point { 1270, 760 }));
+    pump(300);
+    EXPECT_EQ(ticks, 1);
+
+    const struct {
+        const char* move;
+        ui::Point seen;
+    } moves[] = {
+        { "mousemove_relative -- -100 -100", { 1170, 660 } }, // a device, over no window of ours
+        { "mousemove 400 250", { 400, 250 } },                // warped into our window
+        { "mousemove 900 600", { 900, 600 } },                // and out of it
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.move);
+        const int before = ticks;
+        xdotool(move.move);
+        ASSERT_TRUE(pumpUntil([&] { return ticks == before + 1; }));
+        EXPECT_EQ(ui::getCursorPos(), move.seen);
+    }
+}
+
 TEST_F(GtkWindowTest, MouseAndKeyboardArriveAsTheLayersMessages)
 {
     const ui::Window window = showSolidWindow(ui::Rect::fromSize(300, 200, 200, 100), 0xFF808080);

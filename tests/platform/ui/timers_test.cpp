@@ -83,6 +83,58 @@ TEST_F(TimersTest, TimersWithoutWindowGetFreshIdsAndTimersDieWithTheirWindow)
     EXPECT_EQ(ui::setTimer(top, 1, 50), 0u);
 }
 
+TEST_F(TimersTest, ARestingTimerSleepsUntilSomethingHappensThenFiresOnePeriodLater)
+{
+    const ui::Window top = topLevel();
+    std::vector<std::uint32_t> watched;
+    auto watch = [&](ui::Window window, ui::Message, std::uintptr_t id, std::uint32_t tick) {
+        watched.push_back(tick);
+        ui::restTimerUntilChange(window, id);
+    };
+    ui::setTimer(top, 1, 100, watch);
+    screen.advance(100);
+    screen.advance(5000);
+    EXPECT_EQ(watched, (std::vector<std::uint32_t> { 100 }));
+    EXPECT_EQ(desktop.nextTimerDue(), std::nullopt) << "nothing to wake the program for";
+
+    const struct {
+        const char* what;
+        std::function<void()> happen;
+    } changes[] = {
+        { "input", [&] { screen.moveMouse({ 5, 5 }); } },
+        { "the pointer moving elsewhere", [&] { desktop.pointerMayHaveMoved(); } },
+        { "posted work", [&] { ui::postWork([] { }); } },
+        { "a timer that does not rest", [&] {
+             ui::setTimer(top, 2, 30, [](ui::Window window, ui::Message, std::uintptr_t id, std::uint32_t) {
+                 ui::killTimer(window, id);
+             });
+             screen.advance(30);
+         } },
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        const std::size_t before = watched.size();
+        change.happen();
+        screen.advance(99);
+        EXPECT_EQ(watched.size(), before);
+        screen.advance(1);
+        EXPECT_EQ(watched.size(), before + 1);
+        screen.advance(5000);
+        EXPECT_EQ(watched.size(), before + 1);
+    }
+
+    // Two resting watchers do not wake each other, and setting a timer again ends its rest.
+    ui::setTimer(top, 3, 100, watch);
+    screen.advance(100);
+    const std::size_t rested = watched.size();
+    screen.advance(5000);
+    EXPECT_EQ(watched.size(), rested);
+    ui::setTimer(top, 1, 100, watch);
+    screen.advance(100);
+    EXPECT_EQ(watched.size(), rested + 1);
+    EXPECT_FALSE(ui::restTimerUntilChange(top, 99));
+}
+
 TEST(TimerWake, TimersOfClosePhasesShareOneWakeUp)
 {
     struct Case {
