@@ -40,12 +40,18 @@ void scheduleNextFrame(Window picture, PictureState& state)
     manager->timers().start(picture, kFrameTimer, true, static_cast<unsigned>(delayOf(state)), manager->now(),
         [](Window window, Message, std::uintptr_t, std::uint32_t) {
             WindowObject* object = findWindow(window);
-            if (!object)
+            WindowManager* current = currentManager();
+            if (!object || !current)
                 return;
-            PictureState& current = controlData<PictureState>(*object);
-            current.frame = (current.frame + 1) % std::max(current.image.frameCount(), 1);
+            // An animation nobody sees stops; its next paint starts it again.
+            if (!current->isVisible(*object)) {
+                current->timers().stop(window, kFrameTimer, true);
+                return;
+            }
+            PictureState& state = controlData<PictureState>(*object);
+            state.frame = (state.frame + 1) % std::max(state.image.frameCount(), 1);
             invalidateRect(window, nullptr, true);
-            scheduleNextFrame(window, current);
+            scheduleNextFrame(window, state);
         });
 }
 
@@ -96,6 +102,8 @@ LResult pictureProcedure(Window picture, Message message, WParam wParam, LParam 
     case WM_PAINT: {
         PaintScope scope(picture);
         paint(picture, state, scope.canvas());
+        if (WindowManager* manager = currentManager(); manager && !manager->timers().contains(picture, kFrameTimer, true))
+            scheduleNextFrame(picture, state);
         return 0;
     }
     default:

@@ -117,6 +117,19 @@ TEST_F(ControlsTest, PictureAdvancesItsFramesOnTheClockAndCanBeHeld)
     const ui::LResult held = ui::sendMessage(picture, ui::PCM_GETFRAME);
     screen.advance(5000);
     EXPECT_EQ(ui::sendMessage(picture, ui::PCM_GETFRAME), held);
+
+    // Hidden, it stops (after at most the tick that finds it hidden) and repaints nothing.
+    ui::sendMessage(picture, ui::PCM_SETANIMATE, 1);
+    ui::showWindow(picture, ui::SW_HIDE);
+    screen.advance(1000);
+    const ui::LResult hidden = ui::sendMessage(picture, ui::PCM_GETFRAME);
+    const int presentsHidden = screen.presentCount(top);
+    screen.advance(5000);
+    EXPECT_EQ(ui::sendMessage(picture, ui::PCM_GETFRAME), hidden);
+    EXPECT_EQ(screen.presentCount(top), presentsHidden);
+    ui::showWindow(picture, ui::SW_SHOW);
+    screen.advance(1000);
+    EXPECT_NE(ui::sendMessage(picture, ui::PCM_GETFRAME), hidden) << "shown again, it plays again";
     ui::destroyWindow(picture);
     screen.advance(5000); // its frame timer went with it
 }
