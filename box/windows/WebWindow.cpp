@@ -106,6 +106,8 @@ void WebWindow::open(int width, int height, const std::string& address, const ba
     const int viewHeight = height - (m_kind == WebWindowKind::Player ? 35 : 20);
     setSize(control(kView), width - 10, viewHeight);
     setSize(control(kLoading), width - 10, viewHeight);
+    // The page loads behind the loading picture, in the engine that will show it.
+    ui::sendMessage(control(kView), ui::WVM_PREPARE);
     ui::showWindow(handle(), maximise && m_kind != WebWindowKind::Player ? ui::SW_MAXIMIZE : ui::SW_SHOW);
     ui::showWindow(control(kLoading), ui::SW_SHOW);
     ui::showWindow(control(kView), ui::SW_HIDE);

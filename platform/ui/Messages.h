@@ -146,6 +146,9 @@ constexpr Message PCM_GETFRAME = WM_USER + 0x62;     // result: the index of the
 constexpr Message WVM_NAVIGATE = WM_USER + 0x70;     // lParam: const base::Text* address
 constexpr Message WVM_GOBACK = WM_USER + 0x71;
 constexpr Message WVM_GETADDRESS = WM_USER + 0x72;   // lParam: base::Text* filled with the current address
+// The view is about to be shown: its page engine may start now, while it is hidden, so its pages
+// load in the background (a hidden view otherwise only has its pages fetched).
+constexpr Message WVM_PREPARE = WM_USER + 0x73;
 constexpr int WVN_PAGELOADED = -0x700;
 constexpr int WVN_STATUSTEXT = -0x701;               // text: the new status text
 constexpr int WVN_NEWWINDOW = -0x702;                // set cancel to keep the page from opening a window

@@ -55,6 +55,8 @@ public:
     virtual void webViewPlaced(Window, const Rect& /*screen*/, bool /*visible*/) { }
     virtual void webViewNavigate(Window, const std::string& /*utf8Address*/) { }
     virtual void webViewGoBack(Window) { }
+    // The view will be shown soon: an engine that starts lazily may start now.
+    virtual void webViewPrepare(Window) { }
     virtual void webViewDestroyed(Window) { }
 
     // The notification-area icon of `owner`; clicks come back through Desktop::trayClicked.

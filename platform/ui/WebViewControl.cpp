@@ -55,6 +55,9 @@ LResult webViewProcedure(Window view, Message message, WParam wParam, LParam lPa
     case WVM_GOBACK:
         manager->presenter().webViewGoBack(view);
         return 1;
+    case WVM_PREPARE:
+        manager->presenter().webViewPrepare(view);
+        return 1;
     case WVM_GETADDRESS:
         if (lParam)
             *reinterpret_cast<base::Text*>(lParam) = state.address;

@@ -236,13 +236,14 @@ void GtkPresenter::webViewPlaced(ui::Window view, const ui::Rect& screen, bool v
     placeEngine(view, slot);
 }
 
-// The engine starts only for a view that is seen; until then a view has just its address.
+// The engine starts only for a view that is seen or about to be; until then a view has just its
+// address.
 void GtkPresenter::placeEngine(ui::Window view, WebViewSlot& slot)
 {
     auto* top = topLevel(topLevelOf(view));
     if (!top)
         return;
-    if (!slot.engine && !(slot.visible && !slot.screen.isEmpty()))
+    if (!slot.engine && !slot.prepared && !(slot.visible && !slot.screen.isEmpty()))
         return;
     if (!slot.engine) {
         slot.engine = m_engines.create(top->container(), [view](int code, const std::string& value) {
@@ -293,6 +294,13 @@ void GtkPresenter::webViewGoBack(ui::Window view)
     const auto found = m_webViews.find(view.value);
     if (found != m_webViews.end() && found->second.engine)
         found->second.engine->goBack();
+}
+
+void GtkPresenter::webViewPrepare(ui::Window view)
+{
+    auto& slot = m_webViews[view.value];
+    slot.prepared = true;
+    placeEngine(view, slot);
 }
 
 void GtkPresenter::webViewDestroyed(ui::Window view)

@@ -56,6 +56,7 @@ public:
     void webViewPlaced(ui::Window, const ui::Rect& screen, bool visible) override;
     void webViewNavigate(ui::Window, const std::string& utf8Address) override;
     void webViewGoBack(ui::Window) override;
+    void webViewPrepare(ui::Window) override;
     void webViewDestroyed(ui::Window) override;
     void trayIconChanged(ui::Window owner, const gfx::Image& icon, const base::Text& tip) override;
     void trayIconRemoved(ui::Window owner) override;
@@ -74,6 +75,7 @@ private:
     struct WebViewSlot {
         ui::Rect screen;
         bool visible { false };
+        bool prepared { false }; // its engine may start while it is hidden
         std::string address; // the page asked for last (UTF-8)
         std::unique_ptr<WebEngineView> engine;
     };

@@ -158,6 +158,19 @@ TEST_F(GtkWebViewTest, UnseenViewIsServedByAPlainRequestWithoutStartingTheEngine
     EXPECT_TRUE(presenter().pageEngineStarted());
 }
 
+TEST_F(GtkWebViewTest, PreparedViewLoadsItsPageOnceInTheEngineWhileHidden)
+{
+    LoopbackPages pages(std::map<std::string, std::string> { { "/page", "<p>page</p>" } });
+    const ui::Window view = createWebWindow(false);
+    ui::sendMessage(view, ui::WVM_PREPARE);
+    EXPECT_TRUE(presenter().pageEngineStarted());
+    navigate(view, pages.address("/page"));
+    ASSERT_TRUE(waitForEvent(ui::WVN_PAGELOADED, pages.address("/page")));
+    ui::showWindow(m_parent, ui::SW_SHOW);
+    pump(300);
+    EXPECT_EQ(pages.hits("/page"), 1) << "fetched by the engine that shows it, and only once";
+}
+
 TEST_F(GtkWebViewTest, PageThatNeverAnswersLeavesTheProgramRunning)
 {
     LoopbackPages pages(std::map<std::string, std::string> {});
