@@ -139,13 +139,34 @@ GtkTrayIcon* GtkPresenter::trayIcon(ui::Window owner) const
 
 void GtkPresenter::topLevelCreated(ui::Window window, const ui::TopLevelInfo& info)
 {
-    m_topLevels[window.value] = std::make_unique<GtkTopLevel>(window, info);
-    topLevel(window)->setOwner(topLevel(info.owner));
+    m_unrealised[window.value] = Unrealised { info, {}, {} };
+}
+
+GtkTopLevel* GtkPresenter::realise(ui::Window window)
+{
+    if (GtkTopLevel* made = topLevel(window))
+        return made;
+    const auto found = m_unrealised.find(window.value);
+    if (found == m_unrealised.end())
+        return nullptr;
+    const Unrealised unrealised = std::move(found->second);
+    m_unrealised.erase(found);
+    auto& top = m_topLevels[window.value];
+    top = std::make_unique<GtkTopLevel>(window, unrealised.info);
+    top->setIcons(unrealised.smallIcon, unrealised.bigIcon);
+    top->setOwner(topLevel(unrealised.info.owner));
+    // Windows it owns that were made before it stay above it from now on.
+    for (const auto& [id, owned] : m_topLevels)
+        if (owned->info().owner == window)
+            owned->setOwner(top.get());
+    return top.get();
 }
 
 void GtkPresenter::topLevelChanged(ui::Window window, const ui::TopLevelInfo& info)
 {
     m_pointer->windowsChanged();
+    if (const auto unrealised = m_unrealised.find(window.value); unrealised != m_unrealised.end())
+        unrealised->second.info = info;
     if (auto* top = topLevel(window)) {
         top->update(info);
         top->setOwner(topLevel(info.owner));
@@ -160,11 +181,16 @@ void GtkPresenter::topLevelDestroyed(ui::Window window)
         return entry.second.engine && topLevel(window) && entry.second.engine->container() == topLevel(window)->container();
     });
     m_topLevels.erase(window.value);
+    m_unrealised.erase(window.value);
     m_pointer->windowsChanged();
 }
 
 void GtkPresenter::topLevelIconsChanged(ui::Window window, const gfx::Image& small, const gfx::Image& big)
 {
+    if (const auto unrealised = m_unrealised.find(window.value); unrealised != m_unrealised.end()) {
+        unrealised->second.smallIcon = small;
+        unrealised->second.bigIcon = big;
+    }
     if (auto* top = topLevel(window))
         top->setIcons(small, big);
 }
@@ -172,7 +198,7 @@ void GtkPresenter::topLevelIconsChanged(ui::Window window, const gfx::Image& sma
 void GtkPresenter::topLevelShown(ui::Window window, bool visible)
 {
     m_pointer->windowsChanged();
-    if (auto* top = topLevel(window)) {
+    if (auto* top = visible ? realise(window) : topLevel(window)) {
         top->setShown(visible);
         restackTopMost();
     }
@@ -240,10 +266,10 @@ void GtkPresenter::webViewPlaced(ui::Window view, const ui::Rect& screen, bool v
 // address.
 void GtkPresenter::placeEngine(ui::Window view, WebViewSlot& slot)
 {
-    auto* top = topLevel(topLevelOf(view));
-    if (!top)
-        return;
     if (!slot.engine && !slot.prepared && !(slot.visible && !slot.screen.isEmpty()))
+        return;
+    auto* top = realise(topLevelOf(view));
+    if (!top)
         return;
     if (!slot.engine) {
         slot.engine = m_engines.create(top->container(), [view](int code, const std::string& value) {

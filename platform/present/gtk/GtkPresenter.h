@@ -37,7 +37,7 @@ public:
 
     // Whether the page engine has been started (by the first web view shown).
     bool pageEngineStarted() const { return m_pageEngineStarted; }
-    // The toolkit window of a top-level, for tests; null when it has none.
+    // The toolkit window of a top-level, for tests; null when it has none (yet: see realise()).
     GtkTopLevel* topLevel(ui::Window window) const;
     // The tray icon of `owner`, for tests; null when it has none.
     GtkTrayIcon* trayIcon(ui::Window owner) const;
@@ -79,12 +79,23 @@ private:
         std::string address; // the page asked for last (UTF-8)
         std::unique_ptr<WebEngineView> engine;
     };
+    // The toolkit window of a top-level, made on first need (shown, or holding a web view's
+    // engine): most of the box's windows wait hidden, and each toolkit window costs start-up time
+    // and memory. Null for an unknown top-level.
+    GtkTopLevel* realise(ui::Window window);
     void restackTopMost();
     void placeEngine(ui::Window view, WebViewSlot& slot);
     void fetchUnseen(ui::Window view, const std::string& address);
 
     std::int64_t m_startUs;
     std::map<std::uint32_t, std::unique_ptr<GtkTopLevel>> m_topLevels;
+    // Top-levels with no toolkit window yet: what it will be made from.
+    struct Unrealised {
+        ui::TopLevelInfo info;
+        gfx::Image smallIcon;
+        gfx::Image bigIcon;
+    };
+    std::map<std::uint32_t, Unrealised> m_unrealised;
     WebEngineLoader m_engines;
     std::map<std::uint32_t, WebViewSlot> m_webViews;
     std::map<std::uint32_t, std::unique_ptr<GtkTrayIcon>> m_trayIcons;

@@ -38,4 +38,25 @@ TEST_F(GtkWindowIconTest, SmallAndBigIconsBecomeTheWindowsIconList)
     gfx::ImageTable::remove(bigIcon);
 }
 
+TEST_F(GtkWindowIconTest, AHiddenWindowIsMadeAtItsFirstShowWithWhatItWasGivenMeanwhile)
+{
+    RecordingClass::reset();
+    const ui::Window window = ui::createWindow(0, RecordingClass::kName, "later", ui::WS_POPUP, 50, 50, 120, 80);
+    gfx::Surface big(32, 32);
+    big.clear(0xFF0000FF);
+    const gfx::ImageHandle bigIcon = gfx::ImageTable::add(gfx::Image::fromSurface(std::move(big)));
+    ui::sendMessage(window, ui::WM_SETICON, ui::ICON_BIG, bigIcon);
+    ui::setWindowText(window, "shown");
+    EXPECT_EQ(presenter().topLevel(window), nullptr) << "no toolkit window while it is hidden";
+
+    ui::showWindow(window, ui::SW_SHOW);
+    ASSERT_NE(presenter().topLevel(window), nullptr);
+    GtkWindow* made = GTK_WINDOW(presenter().topLevel(window)->widget());
+    EXPECT_STREQ(gtk_window_get_title(made), "shown");
+    GList* icons = gtk_window_get_icon_list(made);
+    EXPECT_EQ(g_list_length(icons), 1u);
+    g_list_free(icons);
+    gfx::ImageTable::remove(bigIcon);
+}
+
 } // namespace
