@@ -283,8 +283,10 @@ void GtkPresenter::placeEngine(ui::Window view, WebViewSlot& slot)
         if (!slot.address.empty())
             slot.engine->navigate(slot.address);
     }
+    // A view reaching past its window is cut at the window's edge, as a child window is: the
+    // toolkit would otherwise grow the whole window around it.
     const ui::Rect& bounds = top->info().bounds;
-    slot.engine->place(slot.screen.translated(-bounds.left, -bounds.top), slot.visible);
+    slot.engine->place(slot.screen.intersected(bounds).translated(-bounds.left, -bounds.top), slot.visible);
 }
 
 void GtkPresenter::webViewNavigate(ui::Window view, const std::string& utf8Address)

@@ -1,6 +1,7 @@
 #include "GtkFixture.h"
 #include "LoopbackPages.h"
 
+#include "platform/present/gtk/GtkTopLevel.h"
 #include "platform/ui/Messaging.h"
 
 #include <gtk/gtk.h>
@@ -169,6 +170,16 @@ TEST_F(GtkWebViewTest, PreparedViewLoadsItsPageOnceInTheEngineWhileHidden)
     ui::showWindow(m_parent, ui::SW_SHOW);
     pump(300);
     EXPECT_EQ(pages.hits("/page"), 1) << "fetched by the engine that shows it, and only once";
+}
+
+TEST_F(GtkWebViewTest, AViewReachingPastItsWindowIsCutAtTheWindowsEdge)
+{
+    const ui::Window view = createWebWindow(true);
+    ui::moveWindow(view, 0, 100, 400, 300, true);
+    ASSERT_TRUE(pumpUntil([&] { return presenter().pageEngineStarted(); }));
+    pump(200);
+    GtkWidget* window = presenter().topLevel(m_parent)->widget();
+    EXPECT_EQ(gtk_widget_get_allocated_height(window), 300) << "the window did not grow around its view";
 }
 
 TEST_F(GtkWebViewTest, PageThatNeverAnswersLeavesTheProgramRunning)
