@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace skin {
 
@@ -64,6 +65,17 @@ void paintEditDecoration(Window child, const gfx::Rect& place, gfx::Painter& pai
         gfx::HorizontalAlign::Near, gfx::VerticalAlign::Centre);
 }
 
+// Shows a picture the caller is done with: handed to the window as it is when it fits the form and
+// needs no caret, so the common case copies no pixels.
+void presentTakingOver(Window form, gfx::Surface&& picture)
+{
+    const ui::Rect bounds = ui::getWindowRect(form);
+    if (ui::isWindow(form) && picture.width() == bounds.width() && picture.height() == bounds.height())
+        ui::updateLayeredWindow(form, std::move(picture));
+    else
+        PresentLayered(form, std::as_const(picture), false);
+}
+
 } // namespace
 
 LayeredFocus& layeredFocus()
@@ -74,6 +86,10 @@ LayeredFocus& layeredFocus()
 
 gfx::Surface ComposeForm(Window form, ComposeMode mode)
 {
+    // A hidden form is composed when it is shown (FormProc), so until then it holds no pixels and
+    // decodes none of its pictures.
+    if (mode == ComposeMode::Present && !ui::isWindowVisible(form))
+        return {};
     const ui::Rect bounds = ui::getWindowRect(form);
     gfx::Surface picture(bounds.width(), bounds.height());
     {
@@ -88,10 +104,14 @@ gfx::Surface ComposeForm(Window form, ComposeMode mode)
     }
     if (mode == ComposeMode::ReturnPicture)
         return picture;
-    PresentLayered(form, picture, false);
     LayeredFocus& focus = layeredFocus();
-    if (form == focus.focusedForm)
+    if (form == focus.focusedForm) {
+        // The caret blinks over this picture, so it stays here and the window gets a copy.
+        PresentLayered(form, picture, false);
         focus.savedComposite = std::move(picture);
+    } else {
+        presentTakingOver(form, std::move(picture));
+    }
     return {};
 }
 
@@ -134,7 +154,7 @@ void PresentLayered(Window form, const gfx::Surface& picture, bool caretVisible)
         if (caretVisible)
             DrawCaret(form, layeredFocus().focusedEdit, painter);
     }
-    ui::updateLayeredWindow(form, shown);
+    ui::updateLayeredWindow(form, std::move(shown));
 }
 
 void DrawCaret(Window form, Window edit, gfx::Painter& painter)
