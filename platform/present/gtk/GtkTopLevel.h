@@ -35,6 +35,8 @@ public:
 
     const ui::TopLevelInfo& info() const { return m_info; }
     bool isShown() const { return m_shown; }
+    // Whether it holds the layer's pixels (only while shown and after a present).
+    bool holdsPicture() const { return !m_picture.isEmpty(); }
     // The container child widgets (web views) are placed in, in window coordinates.
     GtkWidget* container() const { return m_container; }
     GtkWidget* widget() const { return m_widget; }
