@@ -65,17 +65,6 @@ void paintEditDecoration(Window child, const gfx::Rect& place, gfx::Painter& pai
         gfx::HorizontalAlign::Near, gfx::VerticalAlign::Centre);
 }
 
-// Shows a picture the caller is done with: handed to the window as it is when it fits the form and
-// needs no caret, so the common case copies no pixels.
-void presentTakingOver(Window form, gfx::Surface&& picture)
-{
-    const ui::Rect bounds = ui::getWindowRect(form);
-    if (ui::isWindow(form) && picture.width() == bounds.width() && picture.height() == bounds.height())
-        ui::updateLayeredWindow(form, std::move(picture));
-    else
-        PresentLayered(form, std::as_const(picture), false);
-}
-
 } // namespace
 
 LayeredFocus& layeredFocus()
@@ -110,7 +99,8 @@ gfx::Surface ComposeForm(Window form, ComposeMode mode)
         PresentLayered(form, picture, false);
         focus.savedComposite = std::move(picture);
     } else {
-        presentTakingOver(form, std::move(picture));
+        // Made at the form's size and needing no caret, it is handed over as it is: no copy.
+        ui::updateLayeredWindow(form, std::move(picture));
     }
     return {};
 }
