@@ -98,6 +98,7 @@ gfx::Surface ComposeForm(Window form, ComposeMode mode)
         // The caret blinks over this picture, so it stays here and the window gets a copy.
         PresentLayered(form, picture, false);
         focus.savedComposite = std::move(picture);
+        focus.savedForm = form;
     } else {
         // Made at the form's size and needing no caret, it is handed over as it is: no copy.
         ui::updateLayeredWindow(form, std::move(picture));

@@ -19,6 +19,7 @@ struct LayeredFocus {
     Window focusedForm;  // the form whose edit has the keyboard focus
     Window focusedEdit;  // that edit
     platform::gfx::Surface savedComposite; // the last picture composed for focusedForm
+    Window savedForm;    // the form savedComposite shows, kept after the focus leaves it
     bool caretVisible { false };
 };
 LayeredFocus& layeredFocus();

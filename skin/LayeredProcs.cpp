@@ -62,10 +62,13 @@ LResult FormProc(Window window, Message message, WParam wParam, LParam lParam)
     const LResult result = CallPrevious(window, message, wParam, lParam);
     // After the window's own handling, so what it changes on the way in is in the first picture.
     if (message == ui::WM_SHOWWINDOW) {
-        if (wParam != 0)
+        if (wParam != 0) {
             ComposeForm(window, ComposeMode::Present);
-        else
+        } else {
             ui::releaseLayeredPicture(window);
+            if (LayeredFocus& focus = layeredFocus(); focus.savedForm == window)
+                focus.savedComposite = {};
+        }
     }
     return result;
 }

@@ -280,6 +280,9 @@ TEST_F(SkinForm, CaretBlinksOnTheClockOverTheLastPicture)
     const int presents = screen.presentCount(formWindow);
     screen.advance(kCaretPeriodMs * 3);
     EXPECT_EQ(screen.presentCount(formWindow), presents) << "no blinking without a focused edit";
+    EXPECT_FALSE(layeredFocus().savedComposite.isEmpty()) << "the last picture stays after the focus";
+    ui::showWindow(formWindow, ui::SW_HIDE);
+    EXPECT_TRUE(layeredFocus().savedComposite.isEmpty()) << "but not after its form is hidden";
 }
 
 namespace skintest {
