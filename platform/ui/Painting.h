@@ -70,7 +70,8 @@ private:
     Canvas m_canvas;
 };
 
-// The window's current pixels (its whole rectangle) as painted into its top-level's surface.
+// The window's current pixels (its whole rectangle) as painted into its top-level's surface; empty
+// while the top-level holds none (never painted yet, or a hidden layered window's released picture).
 gfx::Surface copyWindowPixels(Window window);
 
 // Layered top-levels (WS_EX_LAYERED). Shows `picture` (straight-alpha ARGB, copied) as the whole
