@@ -35,8 +35,6 @@ void EraseFromCache(Window edit, const platform::ui::Canvas* canvas);
 void AdoptImage(Window window, std::string_view slot, ImageHandle image);
 // Frees every image the window decoded for itself (when it goes away).
 void ReleaseOwnedImages(Window window);
-// Installed on a layered form: frees its own images when it goes away.
-LResult FormProc(Window window, Message message, WParam wParam, LParam lParam);
 
 // Replaces the control's cached background ("PngControl_CacheBitmap") with `pixels`.
 void ReplaceCache(Window control, platform::gfx::Surface pixels);

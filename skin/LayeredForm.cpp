@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace skin {
 
@@ -74,6 +75,10 @@ LayeredFocus& layeredFocus()
 
 gfx::Surface ComposeForm(Window form, ComposeMode mode)
 {
+    // A hidden form is composed when it is shown (FormProc), so until then it holds no pixels and
+    // decodes none of its pictures.
+    if (mode == ComposeMode::Present && !ui::isWindowVisible(form))
+        return {};
     const ui::Rect bounds = ui::getWindowRect(form);
     gfx::Surface picture(bounds.width(), bounds.height());
     {
@@ -88,10 +93,16 @@ gfx::Surface ComposeForm(Window form, ComposeMode mode)
     }
     if (mode == ComposeMode::ReturnPicture)
         return picture;
-    PresentLayered(form, picture, false);
     LayeredFocus& focus = layeredFocus();
-    if (form == focus.focusedForm)
+    if (form == focus.focusedForm) {
+        // The caret blinks over this picture, so it stays here and the window gets a copy.
+        PresentLayered(form, picture, false);
         focus.savedComposite = std::move(picture);
+        focus.savedForm = form;
+    } else {
+        // Made at the form's size and needing no caret, it is handed over as it is: no copy.
+        ui::updateLayeredWindow(form, std::move(picture));
+    }
     return {};
 }
 
@@ -134,7 +145,7 @@ void PresentLayered(Window form, const gfx::Surface& picture, bool caretVisible)
         if (caretVisible)
             DrawCaret(form, layeredFocus().focusedEdit, painter);
     }
-    ui::updateLayeredWindow(form, shown);
+    ui::updateLayeredWindow(form, std::move(shown));
 }
 
 void DrawCaret(Window form, Window edit, gfx::Painter& painter)

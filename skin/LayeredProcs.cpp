@@ -1,5 +1,6 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Windows.h"
 #include "skin/ControlProcs.h"
 #include "skin/LayeredForm.h"
@@ -53,6 +54,24 @@ bool recomposesAfter(Message message)
 }
 
 } // namespace
+
+LResult FormProc(Window window, Message message, WParam wParam, LParam lParam)
+{
+    if (message == ui::WM_NCDESTROY)
+        ReleaseOwnedImages(window);
+    const LResult result = CallPrevious(window, message, wParam, lParam);
+    // After the window's own handling, so what it changes on the way in is in the first picture.
+    if (message == ui::WM_SHOWWINDOW) {
+        if (wParam != 0) {
+            ComposeForm(window, ComposeMode::Present);
+        } else {
+            ui::releaseLayeredPicture(window);
+            if (LayeredFocus& focus = layeredFocus(); focus.savedForm == window)
+                focus.savedComposite = {};
+        }
+    }
+    return result;
+}
 
 LResult LayeredButtonProc(Window window, Message message, WParam wParam, LParam lParam)
 {

@@ -1,5 +1,4 @@
 #include "platform/gfx/ImageTable.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Windows.h"
 #include "skin/ControlProcs.h"
 #include "skin/PropertyNames.h"
@@ -36,13 +35,6 @@ void ReleaseOwnedImages(Window window)
         if (const ImageHandle owned = ui::removeProperty(window, ownedName(slot)); owned != 0)
             gfx::ImageTable::remove(owned);
     }
-}
-
-LResult FormProc(Window window, Message message, WParam wParam, LParam lParam)
-{
-    if (message == ui::WM_NCDESTROY)
-        ReleaseOwnedImages(window);
-    return CallPrevious(window, message, wParam, lParam);
 }
 
 } // namespace skin

@@ -3,6 +3,7 @@
 #include "box/UpdateCheck.h"
 #include "box/shell/BoxShell.h"
 #include "platform/present/gtk/PresenterChoice.h"
+#include "platform/process/MemoryUse.h"
 #include "platform/ui/Desktop.h"
 #include "skin/LoadDialog.h"
 
@@ -10,6 +11,7 @@
 
 int main()
 {
+    platform::process::returnLargeBlocksWhenFreed();
     platform::present::gtk::PresenterChoice choice = platform::present::gtk::choosePresenter();
     platform::ui::Desktop desktop(*choice.presenter);
     skin::StartImageSupport();

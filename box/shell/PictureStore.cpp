@@ -21,10 +21,14 @@ ImageHandle PictureStore::picture(std::string_view fileName)
 {
     if (const auto found = m_pictures.find(fileName); found != m_pictures.end())
         return found->second;
-    const base::ByteSet bytes = m_source(fileName);
-    platform::gfx::Image image = bytes.empty() ? platform::gfx::Image {} : platform::gfx::Image::decode(bytes);
-    const ImageHandle handle = image.isNull() ? 0 : platform::gfx::ImageTable::add(std::move(image));
-    m_pictures.emplace(std::string(fileName), handle);
+    std::string name(fileName);
+    // Only the file's first bytes are looked at now; the bytes are fetched again when it is drawn,
+    // so nothing is held for a picture that never is.
+    const ImageHandle handle = !platform::gfx::Image::hasPictureSignature(m_source(fileName))
+        ? 0
+        : platform::gfx::ImageTable::addDeferred(
+              [source = m_source, name] { return platform::gfx::Image::decode(source(name)); });
+    m_pictures.emplace(std::move(name), handle);
     return handle;
 }
 

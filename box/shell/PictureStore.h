@@ -1,6 +1,7 @@
 #pragma once
-// The pictures the shell gives its windows, decoded once by file name and owned here (controls
-// only borrow them) until the store goes away.
+// The pictures the shell gives its windows, by file name, owned here (controls only borrow them)
+// until the store goes away. A picture is decoded when it is first drawn, not when it is handed
+// out: most windows start hidden and many are never shown.
 #include "platform/gfx/ImageTable.h"
 
 #include "base/Text.h"
@@ -27,8 +28,9 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    // The picture of the box called `fileName` (such as "mainbar_back.png"); 0 when it is missing
-    // or does not decode, so its control simply shows no picture.
+    // The picture of the box called `fileName` (such as "mainbar_back.png"), the same handle each
+    // time; 0 when it is missing or is no picture file, so its control simply shows no picture. A
+    // picture file that does not decode shows nothing either.
     ImageHandle picture(std::string_view fileName);
     // The encoded bytes of that file, not decoded or kept; empty when it is missing.
     base::ByteSet bytes(std::string_view fileName) const { return m_source(fileName); }

@@ -2,8 +2,11 @@
 
 #include "platform/gfx/ImageDecoder.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace platform::gfx {
 
@@ -14,6 +17,17 @@ constexpr std::streamoff kMaxFileBytes = 64 * 1024 * 1024;
 }
 
 Image Image::decode(const base::ByteSet& bytes) { return ImageDecoder::decode(bytes.data(), bytes.size()); }
+
+bool Image::hasPictureSignature(const base::ByteSet& bytes)
+{
+    static constexpr std::array<std::string_view, 6> kSignatures { std::string_view("\x89PNG\r\n\x1a\n", 8),
+        "GIF87a", "GIF89a", "BM", std::string_view("\0\0\1\0", 4), "\xFF\xD8\xFF" };
+    return std::ranges::any_of(kSignatures, [&bytes](std::string_view signature) {
+        return bytes.size() >= signature.size()
+            && std::equal(signature.begin(), signature.end(), bytes.begin(),
+                [](char expected, std::uint8_t actual) { return static_cast<std::uint8_t>(expected) == actual; });
+    });
+}
 
 Image Image::load(const std::string& path)
 {

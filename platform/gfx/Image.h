@@ -17,6 +17,9 @@ public:
     // Decodes PNG (with alpha), GIF (every frame), BMP, ICO (its largest entry) or JPEG bytes.
     // Bytes that do not decode give a null image; nothing is reported or printed.
     static Image decode(const base::ByteSet& bytes);
+    // Whether `bytes` begin the way a picture file `decode` reads (PNG, GIF, BMP, ICO, JPEG) does.
+    // Looks at the first bytes only, no pixels: bytes that pass may still fail to decode.
+    static bool hasPictureSignature(const base::ByteSet& bytes);
     // Reads and decodes a file; a missing or bad file gives a null image.
     static Image load(const std::string& path);
     // Wraps a surface as a one-frame image (the surface is moved in, not copied).

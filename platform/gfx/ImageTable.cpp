@@ -1,5 +1,7 @@
 #include "platform/gfx/ImageTable.h"
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -7,10 +9,22 @@ namespace platform::gfx {
 
 namespace {
 
+// A deferred picture is decoded outside the table's lock (decoding takes a while and may call back
+// into code that adds images), once, by whichever thread looks first.
+struct Entry {
+    explicit Entry(Image ready) : image(std::move(ready)), decoded(true) { }
+    explicit Entry(std::function<Image()> later) : decode(std::move(later)) { }
+
+    Image image;
+    std::function<Image()> decode;
+    std::once_flag once;
+    std::atomic<bool> decoded { false };
+};
+
 // Workers may decode pictures (an account picture, a download) while the UI thread draws.
 struct Table {
     std::mutex mutex;
-    std::unordered_map<ImageHandle, Image> images;
+    std::unordered_map<ImageHandle, std::shared_ptr<Entry>> images;
     ImageHandle last { 0 };
 };
 
@@ -20,33 +34,66 @@ Table& table()
     return instance;
 }
 
+ImageHandle keep(std::shared_ptr<Entry> entry)
+{
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    if (t.last == INT32_MAX)
+        return 0;
+    t.images.emplace(++t.last, std::move(entry));
+    return t.last;
+}
+
+std::shared_ptr<Entry> entryOf(ImageHandle handle)
+{
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    auto found = t.images.find(handle);
+    return found == t.images.end() ? nullptr : found->second;
+}
+
 } // namespace
 
 ImageHandle ImageTable::add(Image image)
 {
     if (image.isNull())
         return 0;
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    if (t.last == INT32_MAX)
+    return keep(std::make_shared<Entry>(std::move(image)));
+}
+
+ImageHandle ImageTable::addDeferred(std::function<Image()> decode)
+{
+    if (!decode)
         return 0;
-    t.images.emplace(++t.last, std::move(image));
-    return t.last;
+    return keep(std::make_shared<Entry>(std::move(decode)));
 }
 
 Image ImageTable::find(ImageHandle handle)
 {
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    auto found = t.images.find(handle);
-    return found == t.images.end() ? Image {} : found->second;
+    const std::shared_ptr<Entry> entry = entryOf(handle);
+    if (!entry)
+        return {};
+    if (!entry->decoded.load(std::memory_order_acquire)) {
+        std::call_once(entry->once, [&entry] {
+            entry->image = entry->decode();
+            entry->decode = nullptr; // what it captured (a source of bytes) is not needed again
+            entry->decoded.store(true, std::memory_order_release);
+        });
+    }
+    return entry->image;
 }
 
 bool ImageTable::remove(ImageHandle handle)
 {
+    std::shared_ptr<Entry> gone;
     Table& t = table();
     std::lock_guard lock(t.mutex);
-    return t.images.erase(handle) > 0;
+    auto found = t.images.find(handle);
+    if (found == t.images.end())
+        return false;
+    gone = std::move(found->second); // freed after the lock is let go
+    t.images.erase(found);
+    return true;
 }
 
 int ImageTable::size()

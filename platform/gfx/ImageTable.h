@@ -3,6 +3,7 @@
 #include "platform/gfx/Image.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace platform::gfx {
 
@@ -13,7 +14,12 @@ class ImageTable {
 public:
     // Keeps `image` and returns its new number; 0 (nothing kept) for a null image.
     static ImageHandle add(Image image);
-    // The image kept under `handle`; a null image for 0, a released or an unknown number.
+    // Keeps a picture that is made only when it is first looked up: `decode` runs once, on the
+    // thread that looks first, and what it gives (a null image when it fails) is kept from then on.
+    // Returns the new number; 0 when `decode` is empty.
+    static ImageHandle addDeferred(std::function<Image()> decode);
+    // The image kept under `handle` (decoding a deferred one now); a null image for 0, a released or
+    // an unknown number, or a deferred picture that did not decode.
     static Image find(ImageHandle handle);
     // Forgets the image; false when nothing was kept under `handle`.
     static bool remove(ImageHandle handle);

@@ -93,6 +93,17 @@ Surface Surface::clone() const
     return copy;
 }
 
+Surface Surface::share() const
+{
+    Surface shared;
+    if (!m_surface)
+        return shared;
+    shared.m_surface = cairo_surface_reference(m_surface);
+    shared.m_width = m_width;
+    shared.m_height = m_height;
+    return shared;
+}
+
 int Surface::stride() const { return m_surface ? cairo_image_surface_get_stride(m_surface) : 0; }
 
 Argb Surface::pixel(int x, int y) const

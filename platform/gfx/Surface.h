@@ -28,6 +28,9 @@ public:
 
     // A deep copy with its own pixels.
     Surface clone() const;
+    // Another handle on the same pixels, not a copy: what is drawn through one shows through the
+    // other, and the pixels live until the last handle goes. For one thread only.
+    Surface share() const;
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -13,15 +13,30 @@ Rect wholeOf(const gfx::Surface& surface)
     return Rect::fromSize(0, 0, surface.width(), surface.height());
 }
 
+Rect wholeOf(Size size)
+{
+    return Rect::fromSize(0, 0, size.width, size.height);
+}
+
 } // namespace
 
 void Compositor::attach(Window topLevel, Size size)
 {
     Pixels& pixels = m_pixels[topLevel.value];
-    pixels.surface = gfx::Surface(size.width, size.height);
-    pixels.pending = wholeOf(pixels.surface);
+    pixels.size = size;
+    pixels.surface = {};
+    pixels.finished = {};
+    pixels.finishedWith.reset();
+    pixels.pending = wholeOf(size);
     pixels.erase = true;
     pixels.changed = pixels.pending;
+}
+
+gfx::Surface& Compositor::paintableSurface(Pixels& pixels)
+{
+    if (pixels.surface.isEmpty())
+        pixels.surface = gfx::Surface(pixels.size.width, pixels.size.height);
+    return pixels.surface;
 }
 
 void Compositor::detach(Window topLevel)
@@ -34,7 +49,7 @@ void Compositor::resize(Window topLevel, Size size)
     auto found = m_pixels.find(topLevel.value);
     if (found == m_pixels.end())
         return;
-    if (found->second.surface.width() == size.width && found->second.surface.height() == size.height)
+    if (found->second.size == size)
         return;
     attach(topLevel, size);
 }
@@ -44,7 +59,7 @@ void Compositor::invalidate(Window topLevel, const Rect& area, bool erase)
     auto found = m_pixels.find(topLevel.value);
     if (found == m_pixels.end())
         return;
-    const Rect clipped = area.intersected(wholeOf(found->second.surface));
+    const Rect clipped = area.intersected(wholeOf(found->second.size));
     if (clipped.isEmpty())
         return;
     // A repaint asked for outside input and timers must still reach the screen: have the loop run.
@@ -65,20 +80,22 @@ void Compositor::markChanged(Window topLevel, const Rect& area)
 {
     auto found = m_pixels.find(topLevel.value);
     if (found != m_pixels.end())
-        found->second.changed = found->second.changed.united(area.intersected(wholeOf(found->second.surface)));
+        found->second.changed = found->second.changed.united(area.intersected(wholeOf(found->second.size)));
 }
 
 gfx::Surface* Compositor::surface(Window topLevel)
 {
     auto found = m_pixels.find(topLevel.value);
-    return found == m_pixels.end() ? nullptr : &found->second.surface;
+    return found == m_pixels.end() || found->second.surface.isEmpty() ? nullptr : &found->second.surface;
 }
 
 Canvas Compositor::canvasFor(WindowObject& window, const Rect* limit)
 {
     Canvas canvas;
     WindowObject& top = m_manager.topLevelOf(window);
-    canvas.surface = surface(top.handle);
+    // A window showing a given picture has only that: without one there is nothing to draw on.
+    if (auto found = m_pixels.find(top.handle.value); found != m_pixels.end())
+        canvas.surface = top.layered == LayeredMode::Picture ? surface(top.handle) : &paintableSurface(found->second);
     canvas.origin = m_manager.originInTopLevel(window);
     canvas.clip = m_manager.visibleRectInTopLevel(window);
     if (limit)
@@ -147,6 +164,8 @@ void Compositor::paintNow(Window topLevel)
     // A window showing a given picture paints nothing itself.
     if (top->layered == LayeredMode::Picture)
         found->second.pending = {};
+    else
+        paintableSurface(found->second);
     // Several rounds: a paint handler may invalidate again, but never loops for ever.
     for (int round = 0; round < 4; ++round) {
         found = m_pixels.find(topLevel.value);
@@ -182,7 +201,7 @@ bool Compositor::needsFinishing(const WindowObject& topLevel) const
 
 void Compositor::present(WindowObject& topLevel, Pixels& pixels)
 {
-    if (pixels.changed.isEmpty() || !m_manager.isVisible(topLevel))
+    if (pixels.changed.isEmpty() || pixels.surface.isEmpty() || !m_manager.isVisible(topLevel))
         return;
     const Rect changed = pixels.changed;
     pixels.changed = {};
@@ -258,14 +277,28 @@ gfx::Surface Compositor::finishedPicture(WindowObject& topLevel)
     return finished;
 }
 
-void Compositor::setPicture(Window topLevel, const gfx::Surface& picture)
+void Compositor::setPicture(Window topLevel, gfx::Surface&& picture)
 {
     auto found = m_pixels.find(topLevel.value);
     if (found == m_pixels.end())
         return;
-    found->second.surface = picture.clone();
+    found->second.surface = std::move(picture);
+    found->second.size = { found->second.surface.width(), found->second.surface.height() };
     found->second.pending = {};
     found->second.changed = wholeOf(found->second.surface);
+}
+
+void Compositor::releasePixels(Window topLevel)
+{
+    auto found = m_pixels.find(topLevel.value);
+    if (found == m_pixels.end())
+        return;
+    Pixels& pixels = found->second;
+    pixels.surface = {};
+    pixels.finished = {};
+    pixels.finishedWith.reset();
+    pixels.pending = {};
+    pixels.changed = {};
 }
 
 } // namespace platform::ui

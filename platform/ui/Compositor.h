@@ -18,9 +18,11 @@ class Compositor {
 public:
     explicit Compositor(WindowManager& manager) : m_manager(manager) { }
 
+    // Starts keeping a top-level's pixels; the pixels themselves are made when it is first painted
+    // or given a picture, so a window that is never shown costs nothing.
     void attach(Window topLevel, Size size);
     void detach(Window topLevel);
-    // A new size clears the pixels and asks for a full repaint.
+    // A new size drops the pixels and asks for a full repaint.
     void resize(Window topLevel, Size size);
 
     // Adds an area (top-level coordinates) to what must be repainted.
@@ -48,9 +50,13 @@ public:
     // The area pending for a window (client coordinates) taken out of the pending area.
     Rect takePending(WindowObject& window, bool& erase);
 
+    // The pixels of a top-level; null when it has none (never painted, or its picture was released).
     gfx::Surface* surface(Window topLevel);
-    // Replaces a layered top-level's pixels by `picture`.
-    void setPicture(Window topLevel, const gfx::Surface& picture);
+    // Replaces a layered top-level's pixels by `picture`, taken over as it is.
+    void setPicture(Window topLevel, gfx::Surface&& picture);
+    // Drops a top-level's pixels and what was finished from them; nothing is presented until new
+    // pixels come.
+    void releasePixels(Window topLevel);
     // The picture as the user sees it: colour key, opacity and region applied.
     gfx::Surface finishedPicture(WindowObject& topLevel);
     // Whether the pixel at `local` (window coordinates) of a top-level shows at all.
@@ -68,7 +74,8 @@ private:
     static Finish finishOf(const WindowObject& topLevel);
     static void finishArea(const Finish& finish, gfx::Surface& picture, const Rect& area);
     struct Pixels {
-        gfx::Surface surface;
+        Size size;            // the top-level's; the surface has it once made
+        gfx::Surface surface; // empty until painted or given a picture
         Rect pending;
         bool erase { false };
         Rect changed;
@@ -76,6 +83,8 @@ private:
         gfx::Surface finished;
         std::optional<Finish> finishedWith;
     };
+    // The pixels to paint into, made (transparent) on first use.
+    static gfx::Surface& paintableSurface(Pixels& pixels);
     void paintTree(Window window, const Rect& area, bool erase);
     void present(WindowObject& topLevel, Pixels& pixels);
     bool needsFinishing(const WindowObject& topLevel) const;

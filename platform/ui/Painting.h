@@ -70,13 +70,20 @@ private:
     Canvas m_canvas;
 };
 
-// The window's current pixels (its whole rectangle) as painted into its top-level's surface.
+// The window's current pixels (its whole rectangle) as painted into its top-level's surface; empty
+// while the top-level holds none (never painted yet, or a hidden layered window's released picture).
 gfx::Surface copyWindowPixels(Window window);
 
 // Layered top-levels (WS_EX_LAYERED). Shows `picture` (straight-alpha ARGB, copied) as the whole
 // window, resizing it to the picture, at `position` when given. The window no longer paints itself.
 bool updateLayeredWindow(Window window, const gfx::Surface& picture, std::optional<Point> position = {},
     std::uint8_t constantAlpha = 255);
+// The same, taking the picture over instead of copying it.
+bool updateLayeredWindow(Window window, gfx::Surface&& picture, std::optional<Point> position = {},
+    std::uint8_t constantAlpha = 255);
+// Frees the picture of a hidden layered window given by updateLayeredWindow: it shows nothing until
+// it is given the next one. False when the window is shown (minimised too) or has no given picture.
+bool releaseLayeredPicture(Window window);
 // A layered window that paints itself, seen through a colour key (LWA_COLORKEY: pixels of exactly
 // that colour are holes, to the eye and the mouse) and/or a whole-window opacity (LWA_ALPHA).
 bool setLayeredWindowAttributes(Window window, ColorRef colourKey, std::uint8_t alpha, std::uint32_t flags);

@@ -128,6 +128,11 @@ gfx::Surface copyWindowPixels(Window window)
 
 bool updateLayeredWindow(Window window, const gfx::Surface& picture, std::optional<Point> position, std::uint8_t constantAlpha)
 {
+    return updateLayeredWindow(window, picture.clone(), position, constantAlpha);
+}
+
+bool updateLayeredWindow(Window window, gfx::Surface&& picture, std::optional<Point> position, std::uint8_t constantAlpha)
+{
     WindowManager* manager = currentManager();
     WindowObject* object = findWindow(window);
     if (!manager || !object || object->isChild() || !(object->exStyle & WS_EX_LAYERED) || picture.isEmpty())
@@ -142,7 +147,17 @@ bool updateLayeredWindow(Window window, const gfx::Surface& picture, std::option
         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     if (!findWindow(window))
         return false;
-    manager->compositor().setPicture(window, picture);
+    manager->compositor().setPicture(window, std::move(picture));
+    return true;
+}
+
+bool releaseLayeredPicture(Window window)
+{
+    WindowManager* manager = currentManager();
+    WindowObject* object = findWindow(window);
+    if (!manager || !object || object->layered != LayeredMode::Picture || object->isVisibleSelf())
+        return false;
+    manager->compositor().releasePixels(window);
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include "platform/ui/Messages.h"
 
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
 
 using namespace boxtest;
 
@@ -103,6 +106,48 @@ TEST_F(BadPictures, TheBoxStartsRunsAndExits)
     screen.settle();
     EXPECT_FALSE(shell.isLoaded("MainBar"));
     EXPECT_EQ(screen.quitCode(), 0);
+}
+
+// The start-up only looks at its pictures; each is decoded when its window is first shown, and
+// then kept.
+class CountedPictures : public BoxTest {
+protected:
+    using Fetches = std::map<std::string, int, std::less<>>;
+    explicit CountedPictures(std::shared_ptr<Fetches> fetches = std::make_shared<Fetches>())
+        : BoxTest([fetches](std::string_view name) {
+            ++(*fetches)[std::string(name)];
+            return opaquePicture(name);
+        })
+        , m_fetches(std::move(fetches))
+    {
+    }
+    int fetches(std::string_view name) const
+    {
+        const auto found = m_fetches->find(name);
+        return found == m_fetches->end() ? 0 : found->second;
+    }
+
+private:
+    std::shared_ptr<Fetches> m_fetches;
+};
+
+TEST_F(CountedPictures, APictureIsDecodedWhenItsWindowIsFirstShown)
+{
+    startDocked();
+    EXPECT_EQ(fetches("mainbar_back.png"), 2) << "looked at, then decoded for the shown bar";
+    for (const char* hidden : { "musicpanel_back.png", "musicpanel_shortcut1_normal.png", "exitpanel_back.png" })
+        EXPECT_EQ(fetches(hidden), 1) << hidden << " is only looked at while its window is hidden";
+    screen.moveMouse(controlCentre("MainBar", "按钮1"));
+    ASSERT_TRUE(shell.isVisible("MusicPanel"));
+    EXPECT_EQ(fetches("musicpanel_back.png"), 2);
+    EXPECT_EQ(fetches("musicpanel_shortcut1_normal.png"), 2);
+    screen.moveMouse({ 200, 484 });
+    screen.advance(100);
+    ASSERT_FALSE(shell.isVisible("MusicPanel"));
+    screen.moveMouse(controlCentre("MainBar", "按钮1"));
+    ASSERT_TRUE(shell.isVisible("MusicPanel"));
+    EXPECT_EQ(fetches("musicpanel_back.png"), 2) << "decoded once, kept for the next time";
+    EXPECT_EQ(fetches("exitpanel_back.png"), 1);
 }
 
 } // namespace

@@ -115,6 +115,37 @@ TEST_F(SkinForm, BackPictureIsStretchedOverTheWholeForm)
     EXPECT_EQ(shown().pixel(99, 59), kBlue);
 }
 
+// Only a shown form holds a picture: a hidden one composes nothing (and so decodes none of its
+// pictures) and lets its picture go, and is composed again before it reaches the screen.
+TEST_F(SkinForm, AHiddenFormHoldsNoPictureAndIsComposedWhenShown)
+{
+    ui::showWindow(formWindow, ui::SW_HIDE);
+    int decodes = 0;
+    const ImageHandle back = gfx::ImageTable::addDeferred([&decodes, this] {
+        ++decodes;
+        return gfx::ImageTable::find(marked(10, 6, kBlue));
+    });
+    addButton(10, 10, 20, 20, picture(20, 20, kRed));
+    form.RefreshChildren();
+    ASSERT_TRUE(form.SetBackImage(back));
+    screen.settle();
+    EXPECT_EQ(decodes, 0);
+    EXPECT_EQ(screen.presentCount(formWindow), 0);
+    EXPECT_TRUE(ui::copyWindowPixels(formWindow).isEmpty());
+
+    for (int round = 0; round < 2; ++round) {
+        ui::showWindow(formWindow, ui::SW_SHOWNA);
+        EXPECT_EQ(ui::copyWindowPixels(formWindow).pixel(15, 15), kRed) << "composed before the first present";
+        EXPECT_EQ(shown().pixel(0, 0), kYellow) << round;
+        EXPECT_EQ(shown().pixel(15, 15), kRed) << round;
+        EXPECT_EQ(shown().pixel(99, 59), kBlue) << round;
+        ui::showWindow(formWindow, ui::SW_HIDE);
+        EXPECT_TRUE(ui::copyWindowPixels(formWindow).isEmpty()) << round;
+    }
+    EXPECT_EQ(decodes, 1);
+    gfx::ImageTable::remove(back);
+}
+
 TEST_F(SkinForm, LaterChildrenPaintOverEarlierOnes)
 {
     addButton(10, 10, 20, 20, picture(20, 20, kRed));
@@ -249,6 +280,9 @@ TEST_F(SkinForm, CaretBlinksOnTheClockOverTheLastPicture)
     const int presents = screen.presentCount(formWindow);
     screen.advance(kCaretPeriodMs * 3);
     EXPECT_EQ(screen.presentCount(formWindow), presents) << "no blinking without a focused edit";
+    EXPECT_FALSE(layeredFocus().savedComposite.isEmpty()) << "the last picture stays after the focus";
+    ui::showWindow(formWindow, ui::SW_HIDE);
+    EXPECT_TRUE(layeredFocus().savedComposite.isEmpty()) << "but not after its form is hidden";
 }
 
 namespace skintest {

@@ -155,6 +155,7 @@ void GtkTopLevel::setShown(bool shown)
         raise();
     } else {
         gtk_widget_hide(m_widget);
+        m_picture = {};
     }
 }
 
@@ -191,7 +192,7 @@ void GtkTopLevel::raise()
 void GtkTopLevel::present(const gfx::Surface& picture, const ui::Rect& dirty)
 {
     const bool resized = picture.width() != m_picture.width() || picture.height() != m_picture.height();
-    m_picture = picture.clone();
+    m_picture = picture.share();
     if (resized)
         gtk_widget_queue_draw(m_widget);
     else

@@ -19,6 +19,7 @@ public:
 
     // Follows new bounds, order flags and title.
     void update(const ui::TopLevelInfo& info);
+    // A hidden window lets go of its picture; the layer presents it again when it is shown.
     void setShown(bool shown);
     // Iconifies the window or brings it back, whether or not a window manager runs.
     void setIconified(bool iconified);
@@ -29,11 +30,13 @@ public:
     void raise();
     // The icons the desktop shows for the window (null images are left out).
     void setIcons(const gfx::Image& small, const gfx::Image& big);
-    // Takes a copy of the layer's picture and repaints the changed part.
+    // Shows the layer's picture (its pixels are shared, not copied) and repaints the changed part.
     void present(const gfx::Surface& picture, const ui::Rect& dirty);
 
     const ui::TopLevelInfo& info() const { return m_info; }
     bool isShown() const { return m_shown; }
+    // Whether it holds the layer's pixels (only while shown and after a present).
+    bool holdsPicture() const { return !m_picture.isEmpty(); }
     // The container child widgets (web views) are placed in, in window coordinates.
     GtkWidget* container() const { return m_container; }
     GtkWidget* widget() const { return m_widget; }
@@ -56,7 +59,7 @@ private:
     bool m_shown { false };
     bool m_iconified { false };  // as last asked for, by the layer or the desktop
     int m_iconifyEchoes { 0 };   // state reports still to come back from our own requests
-    gfx::Surface m_picture;
+    gfx::Surface m_picture; // the layer's pixels, held only while shown
     GtkWidget* m_widget { nullptr };
     GtkWidget* m_container { nullptr };
     GtkIMContext* m_inputMethod { nullptr };

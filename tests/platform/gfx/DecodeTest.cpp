@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace platform::gfx;
 
@@ -41,6 +44,29 @@ TEST(GfxDecode, BadBytesGiveANullImageQuietly)
     }
     EXPECT_TRUE(Image::load("/nonexistent/picture.png").isNull());
     EXPECT_TRUE(Image::load(NIMDESK_SOURCE_DIR).isNull()) << "a directory is not a picture";
+}
+
+// Telling a picture file from anything else by its first bytes, without decoding it.
+TEST(GfxDecode, PictureSignaturesAreToldByTheFirstBytes)
+{
+    const struct {
+        base::ByteSet bytes;
+        bool picture;
+    } cases[] = {
+        { smallPng(), true },
+        { bytesOf("GIF89a\x10\x00"), true },
+        { bytesOf("GIF87a"), true },
+        { bytesOf("BM\x36\x00"), true },
+        { base::ByteSet { 0, 0, 1, 0, 1, 0 }, true },
+        { base::ByteSet { 0xFF, 0xD8, 0xFF, 0xE0 }, true },
+        { {}, false },
+        { bytesOf("\x89PNG broken"), false },
+        { bytesOf("GIF8"), false },
+        { bytesOf("<html>"), false },
+        { base::ByteSet { 0, 0, 2, 0 }, false }, // a cursor file, not an icon
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Image::hasPictureSignature(c.bytes), c.picture) << std::string(c.bytes.begin(), c.bytes.end());
 }
 
 TEST(GfxDecode, PngKeepsStraightAlpha)
@@ -88,4 +114,35 @@ TEST(GfxImageTable, HandlesAreNeverReused)
     const ImageHandle second = ImageTable::add(Image::decode(smallPng()));
     EXPECT_NE(second, first);
     ImageTable::remove(second);
+}
+
+// A deferred picture is decoded on its first look-up only, once however many threads look at the
+// same time; one released before anyone looked is never decoded.
+TEST(GfxImageTable, DeferredPicturesDecodeOnceOnFirstLookUp)
+{
+    std::atomic<int> decodes { 0 };
+    const auto decodeCounted = [&decodes] {
+        ++decodes;
+        return Image::decode(smallPng());
+    };
+    EXPECT_EQ(ImageTable::addDeferred({}), 0);
+    const ImageHandle deferred = ImageTable::addDeferred(decodeCounted);
+    ASSERT_NE(deferred, 0);
+    EXPECT_EQ(decodes, 0) << "nothing is decoded when the picture is kept";
+    std::vector<std::thread> lookers;
+    for (int i = 0; i < 4; ++i)
+        lookers.emplace_back([deferred] { EXPECT_EQ(ImageTable::find(deferred).width(), 3); });
+    for (std::thread& looker : lookers)
+        looker.join();
+    EXPECT_EQ(ImageTable::find(deferred).height(), 2);
+    EXPECT_EQ(decodes, 1);
+
+    const ImageHandle broken = ImageTable::addDeferred([] { return Image::decode(bytesOf("\x89PNG\r\n\x1a\n cut")); });
+    EXPECT_TRUE(ImageTable::find(broken).isNull()) << "a picture that does not decode shows nothing";
+    const ImageHandle unused = ImageTable::addDeferred(decodeCounted);
+    EXPECT_TRUE(ImageTable::remove(unused));
+    EXPECT_TRUE(ImageTable::find(unused).isNull());
+    EXPECT_EQ(decodes, 1);
+    EXPECT_TRUE(ImageTable::remove(deferred));
+    EXPECT_TRUE(ImageTable::remove(broken));
 }

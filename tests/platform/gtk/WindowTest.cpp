@@ -35,6 +35,24 @@ TEST_F(GtkWindowTest, EachTopLevelShowsItsPictureAtItsPlaceAndFollowsMoves)
     EXPECT_TRUE(pumpUntil([&] { return !coloursNear(presenter().captureScreen().pixel(660, 160), 0xFFE02020); }, 3000));
 }
 
+// The window shows the layer's pixels as they are now, holds none while hidden, and shows them
+// again when it comes back.
+TEST_F(GtkWindowTest, AShownWindowDrawsTheLayersPixelsAndAHiddenOneHoldsNone)
+{
+    const ui::Window window = showSolidWindow(ui::Rect::fromSize(100, 100, 80, 60), 0xFFE02020);
+    EXPECT_TRUE(screenShows({ 140, 130 }, 0xFFE02020));
+    EXPECT_TRUE(presenter().topLevel(window)->holdsPicture());
+    ui::showWindow(window, ui::SW_HIDE);
+    EXPECT_FALSE(presenter().topLevel(window)->holdsPicture());
+    EXPECT_TRUE(pumpUntil([&] { return !coloursNear(presenter().captureScreen().pixel(140, 130), 0xFFE02020); }, 3000));
+    ui::showWindow(window, ui::SW_SHOWNA);
+    EXPECT_TRUE(screenShows({ 140, 130 }, 0xFFE02020));
+    gfx::Surface blue(80, 60);
+    blue.clear(0xFF2040E0);
+    ASSERT_TRUE(ui::updateLayeredWindow(window, std::move(blue)));
+    EXPECT_TRUE(screenShows({ 140, 130 }, 0xFF2040E0));
+}
+
 TEST_F(GtkWindowTest, TopMostWindowStaysAboveOnesShownLater)
 {
     SolidWindow topmost;

@@ -74,10 +74,45 @@ TEST_F(PaintingTest, HiddenTopLevelsAreNotPresentedUntilShown)
     screen.settle();
     EXPECT_EQ(screen.presentCount(top), 0);
     EXPECT_FALSE(screen.isShown(top));
+    EXPECT_TRUE(ui::copyWindowPixels(top).isEmpty()) << "no pixels before anything is painted";
     ui::showWindow(top, ui::SW_SHOW);
     screen.settle();
     EXPECT_TRUE(screen.isShown(top));
     EXPECT_EQ(screen.presentCount(top), 1);
+    EXPECT_EQ(ui::copyWindowPixels(top).pixel(99, 79), kOpaqueRed);
+}
+
+// A hidden layered window may let its picture go; it shows nothing until it gets the next one.
+TEST_F(PaintingTest, AHiddenLayeredWindowsPictureCanBeReleasedAndGivenAgain)
+{
+    const ui::Window layered = ui::createWindow(ui::WS_EX_LAYERED, "Recorder", "", ui::WS_POPUP | ui::WS_VISIBLE, 50, 50, 10, 10);
+    const auto pictureOf = [](platform::gfx::Argb colour) {
+        platform::gfx::Surface picture(30, 20);
+        picture.clear(colour);
+        return picture;
+    };
+    ASSERT_TRUE(ui::updateLayeredWindow(layered, pictureOf(kOpaqueRed)));
+    screen.settle();
+    EXPECT_FALSE(ui::releaseLayeredPicture(layered)) << "a shown window keeps its picture";
+    EXPECT_EQ(ui::copyWindowPixels(layered).pixel(29, 19), kOpaqueRed);
+
+    ui::showWindow(layered, ui::SW_HIDE);
+    EXPECT_TRUE(ui::releaseLayeredPicture(layered));
+    EXPECT_TRUE(ui::copyWindowPixels(layered).isEmpty());
+    const int presents = screen.presentCount(layered);
+    ui::showWindow(layered, ui::SW_SHOWNA);
+    screen.settle();
+    EXPECT_EQ(screen.presentCount(layered), presents) << "nothing to present without a picture";
+    EXPECT_NE(ui::windowFromPoint({ 55, 55 }), layered) << "nothing shown, nothing to hit";
+
+    constexpr platform::gfx::Argb kOpaqueBlue = 0xFF0000FF;
+    ASSERT_TRUE(ui::updateLayeredWindow(layered, pictureOf(kOpaqueBlue)));
+    screen.settle();
+    ASSERT_EQ(screen.presentCount(layered), presents + 1);
+    EXPECT_EQ(screen.presentedPicture(layered)->pixel(0, 0), kOpaqueBlue);
+    EXPECT_EQ(ui::windowFromPoint({ 55, 55 }), layered);
+    const ui::Window painted = redTopLevel(ui::WS_EX_LAYERED);
+    EXPECT_FALSE(ui::releaseLayeredPicture(painted)) << "only a given picture can be released";
 }
 
 TEST_F(PaintingTest, LayeredPictureIsShownAsGivenAndItsClearPixelsLetTheMouseThrough)
