@@ -266,17 +266,6 @@ bool Compositor::showsPixel(WindowObject& topLevel, Point local)
     return (colour >> 24) != 0;
 }
 
-gfx::Surface Compositor::finishedPicture(WindowObject& topLevel)
-{
-    gfx::Surface* pixels = surface(topLevel.handle);
-    if (!pixels)
-        return {};
-    gfx::Surface finished = pixels->clone();
-    if (needsFinishing(topLevel))
-        finishArea(finishOf(topLevel), finished, wholeOf(finished));
-    return finished;
-}
-
 void Compositor::setPicture(Window topLevel, gfx::Surface&& picture)
 {
     auto found = m_pixels.find(topLevel.value);

@@ -57,8 +57,6 @@ public:
     // Drops a top-level's pixels and what was finished from them; nothing is presented until new
     // pixels come.
     void releasePixels(Window topLevel);
-    // The picture as the user sees it: colour key, opacity and region applied.
-    gfx::Surface finishedPicture(WindowObject& topLevel);
     // Whether the pixel at `local` (window coordinates) of a top-level shows at all.
     bool showsPixel(WindowObject& topLevel, Point local);
 
