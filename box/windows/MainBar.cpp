@@ -158,7 +158,7 @@ void MainBar::timer(std::uintptr_t id)
 void MainBar::dockTick()
 {
     ui::killTimer(handle(), kDockTimer);
-    const DockMove move = dockTimerMove(cursor(), rect(), anyPopupVisible(), shell().state().pinned != 0);
+    const DockMove move = dockTimerMove(ui::getCursorPos(), rect(), anyPopupVisible(), shell().state().pinned != 0);
     switch (move) {
     case DockMove::SlideOff:
         slideOff(kSlidOffVisible);
@@ -183,7 +183,7 @@ void MainBar::dockTick()
 void MainBar::panelWatchTick()
 {
     ui::killTimer(handle(), kPanelWatchTimer);
-    const Point cursor = this->cursor();
+    const Point cursor = ui::getCursorPos();
     bool acted = false;
     if (anyPopupVisible() && cursorFarRight(cursor)) {
         hidePopups();
@@ -237,16 +237,6 @@ void MainBar::trayClicked(Message mouseMessage)
         shell().show("CounterPanel");
     }
     ui::setTimer(handle(), kDockTimer, kTrayReturnPeriodMs);
-}
-
-Point MainBar::cursor()
-{
-    const std::uint64_t tick = ui::tickCount();
-    if (tick != m_cursorTick) {
-        m_cursor = ui::getCursorPos();
-        m_cursorTick = tick;
-    }
-    return m_cursor;
 }
 
 bool MainBar::anyPopupVisible() const

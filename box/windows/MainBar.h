@@ -40,16 +40,10 @@ private:
     void togglePin();
     void hideBox();
     void trayClicked(Message mouseMessage);
-    // The cursor, asked of the display once per millisecond: the dock and watch ticks share one
-    // wake-up and so one query.
-    Point cursor();
     bool anyPopupVisible() const;
     void hidePopups() const;
     // Shows the category panel of the button and hides the rest of the pop-ups.
     void showOnly(std::string_view panel) const;
-
-    Point m_cursor {};
-    std::uint64_t m_cursorTick { ~std::uint64_t { 0 } };
 };
 
 } // namespace box
