@@ -1,14 +1,14 @@
 #include "platform/ui/TimerQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::ui {
 
 std::vector<TimerQueue::Timer>::iterator TimerQueue::find(Window window, std::uintptr_t id, bool internal)
 {
-    return std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
-        return timer.window == window && timer.id == id && timer.internal == internal;
-    });
+    const auto found = std::as_const(*this).find(window, id, internal);
+    return m_timers.begin() + (found - m_timers.cbegin());
 }
 
 std::vector<TimerQueue::Timer>::const_iterator TimerQueue::find(Window window, std::uintptr_t id, bool internal) const
