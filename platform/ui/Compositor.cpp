@@ -22,14 +22,7 @@ Rect wholeOf(Size size)
 
 void Compositor::attach(Window topLevel, Size size)
 {
-    Pixels& pixels = m_pixels[topLevel.value];
-    pixels.size = size;
-    pixels.surface = {};
-    pixels.finished = {};
-    pixels.finishedWith.reset();
-    pixels.pending = wholeOf(size);
-    pixels.erase = true;
-    pixels.changed = pixels.pending;
+    m_pixels[topLevel.value] = Pixels { .size = size, .pending = wholeOf(size), .erase = true, .changed = wholeOf(size) };
 }
 
 gfx::Surface& Compositor::paintableSurface(Pixels& pixels)
@@ -282,12 +275,7 @@ void Compositor::releasePixels(Window topLevel)
     auto found = m_pixels.find(topLevel.value);
     if (found == m_pixels.end())
         return;
-    Pixels& pixels = found->second;
-    pixels.surface = {};
-    pixels.finished = {};
-    pixels.finishedWith.reset();
-    pixels.pending = {};
-    pixels.changed = {};
+    found->second = Pixels { .size = found->second.size };
 }
 
 } // namespace platform::ui

@@ -72,14 +72,14 @@ private:
     static Finish finishOf(const WindowObject& topLevel);
     static void finishArea(const Finish& finish, gfx::Surface& picture, const Rect& area);
     struct Pixels {
-        Size size;            // the top-level's; the surface has it once made
-        gfx::Surface surface; // empty until painted or given a picture
-        Rect pending;
+        Size size {};            // the top-level's; the surface has it once made
+        gfx::Surface surface {}; // empty until painted or given a picture
+        Rect pending {};
         bool erase { false };
-        Rect changed;
+        Rect changed {};
         // The picture as last presented, finished; only changed areas are finished again.
-        gfx::Surface finished;
-        std::optional<Finish> finishedWith;
+        gfx::Surface finished {};
+        std::optional<Finish> finishedWith {};
     };
     // The pixels to paint into, made (transparent) on first use.
     static gfx::Surface& paintableSurface(Pixels& pixels);
