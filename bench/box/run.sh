@@ -68,6 +68,8 @@ have_box() { [ -x "$nimdesk" ]; }
 if have_box; then
   mkdir -p "$work/program"
   cp "$nimdesk" "$work/program/nimdesk"
+  # Its network helper goes beside it, as in the build.
+  cp "$(dirname "$nimdesk")/nimdesk-net" "$work/program/"
   nimdesk=$work/program/nimdesk
 fi
 absent="not measured (nimdesk not built)"

@@ -10,6 +10,16 @@ void prepareEngine()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+bool appendLine(std::unique_ptr<curl_slist, ListDeleter>& list, const std::string& line)
+{
+    curl_slist* extended = curl_slist_append(list.get(), line.c_str());
+    if (!extended)
+        return false;
+    (void)list.release(); // now part of `extended`
+    list.reset(extended);
+    return true;
+}
+
 void applyCommonOptions(CURL* handle, const std::string& url, long connectTimeoutMs)
 {
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());

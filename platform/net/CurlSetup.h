@@ -4,9 +4,20 @@
 
 #include <curl/curl.h>
 
+#include <memory>
 #include <string>
 
 namespace platform::net {
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// Adds `line` to the header list; false when the engine has no room for it (the list is kept).
+bool appendLine(std::unique_ptr<curl_slist, ListDeleter>& list, const std::string& line);
 
 // Initialises libcurl once per process, before the first handle is made.
 void prepareEngine();
