@@ -70,7 +70,14 @@ public:
     HelperRun(const HelperRun&) = delete;
     HelperRun& operator=(const HelperRun&) = delete;
 
-    bool started() const { return m_pid > 0; }
+    // Hands the helper its request: None, or NoEngine when it did not start, or Transfer when it
+    // would not take the request.
+    TransferError ask(std::string_view requestFrame)
+    {
+        if (m_pid <= 0)
+            return TransferError::NoEngine;
+        return m_channel->send(requestFrame) ? TransferError::None : TransferError::Transfer;
+    }
     FrameChannel& channel() { return *m_channel; }
 
 private:
@@ -119,10 +126,8 @@ bool engineAvailable()
 TransferError runExchange(const ExchangeRequest& request, ExchangeAnswer& answer)
 {
     HelperRun helper;
-    if (!helper.started())
-        return TransferError::NoEngine;
-    if (!helper.channel().send(exchangeRequestFrame(request)))
-        return TransferError::Transfer;
+    if (TransferError refused = helper.ask(exchangeRequestFrame(request)); refused != TransferError::None)
+        return refused;
     auto frame = helper.channel().receive(request.limits.maxBodyBytes + kAnswerFrameExtra,
         deadlineAfter(request.limits.transferTimeoutMs));
     if (!frame)
@@ -137,10 +142,8 @@ TransferError runExchange(const ExchangeRequest& request, ExchangeAnswer& answer
 TransferError runStream(const StreamRequest& request, StreamReceiver& receiver)
 {
     HelperRun helper;
-    if (!helper.started())
-        return TransferError::NoEngine;
-    if (!helper.channel().send(streamRequestFrame(request)))
-        return TransferError::Transfer;
+    if (TransferError refused = helper.ask(streamRequestFrame(request)); refused != TransferError::None)
+        return refused;
     const auto deadline = deadlineAfter(request.limits.deadlineMs);
     const std::size_t maxFrame = std::max<std::size_t>(request.blockSize, 1) + kAnswerFrameExtra;
     bool begun = false;
