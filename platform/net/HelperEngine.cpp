@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
@@ -98,6 +99,12 @@ Clock::time_point deadlineAfter(long boundMs)
     return Clock::now() + std::chrono::milliseconds(std::max(0L, boundMs)) + kHelperGrace;
 }
 
+// The largest frame that carries at most `bytes` of body.
+std::size_t frameRoomFor(std::size_t bytes)
+{
+    return std::min(bytes, SIZE_MAX - kAnswerFrameExtra) + kAnswerFrameExtra;
+}
+
 // What a helper that stopped answering early means: its time ran out, or it broke off.
 TransferError silentHelper(const FrameChannel& channel)
 {
@@ -136,7 +143,7 @@ TransferError runExchange(const ExchangeRequest& request, ExchangeAnswer& answer
     HelperRun helper;
     if (TransferError refused = helper.ask(exchangeRequestFrame(request)); refused != TransferError::None)
         return refused;
-    auto frame = helper.channel().receive(request.limits.maxBodyBytes + kAnswerFrameExtra,
+    auto frame = helper.channel().receive(frameRoomFor(request.limits.maxBodyBytes),
         deadlineAfter(request.limits.transferTimeoutMs));
     if (!frame)
         return silentHelper(helper.channel());
@@ -153,7 +160,7 @@ TransferError runStream(const StreamRequest& request, StreamReceiver& receiver)
     if (TransferError refused = helper.ask(streamRequestFrame(request)); refused != TransferError::None)
         return refused;
     const auto deadline = deadlineAfter(request.limits.deadlineMs);
-    const std::size_t maxFrame = std::max<std::size_t>(request.blockSize, 1) + kAnswerFrameExtra;
+    const std::size_t maxFrame = frameRoomFor(request.blockSize);
     bool begun = false;
     for (;;) {
         auto frame = helper.channel().receive(maxFrame, deadline);

@@ -51,7 +51,7 @@ bool runStreamFor(const StreamRequest& request, FrameChannel& channel)
 
 int main()
 {
-    FrameChannel channel(dup(STDIN_FILENO));
+    FrameChannel channel(STDIN_FILENO);
     auto payload = channel.receive(kMaxRequestBytes);
     auto request = payload ? readRequestFrame(*payload) : std::nullopt;
     if (!request)
