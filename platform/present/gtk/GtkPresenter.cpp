@@ -1,9 +1,11 @@
 #include "platform/present/gtk/GtkPresenter.h"
 
 #include "platform/desktop/BrowserLauncher.h"
+#include "platform/present/gtk/EnvironmentDefault.h"
 #include "platform/present/gtk/GtkTopLevel.h"
 #include "platform/present/gtk/GtkTrayIcon.h"
 #include "platform/present/gtk/PixbufConversion.h"
+#include "platform/present/gtk/ToolkitTheme.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Windows.h"
@@ -85,17 +87,18 @@ bool GtkPresenter::openDisplay()
     // Every top-level's X class is "nimdesk", whatever the program file is called; set after the
     // toolkit's start, which would name the class after the program with a capital.
     g_set_prgname("nimdesk");
-    // Everything here is drawn in memory and shown as pictures: the toolkit's OpenGL set-up would
-    // load a GL driver (tens of megabytes, tens of milliseconds) for nothing. The choice is made
-    // at the toolkit's start and is not handed on to the programs started later.
-    const bool glChosen = g_getenv("GDK_GL") != nullptr;
-    if (!glChosen)
-        g_setenv("GDK_GL", "disable", TRUE);
-    const bool opened = gtk_init_check(nullptr, nullptr);
-    if (!glChosen)
-        g_unsetenv("GDK_GL");
-    if (!opened)
-        return false;
+    {
+        // Everything here is drawn in memory and shown as pictures: the toolkit's OpenGL set-up
+        // would load a GL driver (tens of megabytes, tens of milliseconds) for nothing.
+        EnvironmentDefault noGl("GDK_GL", "disable");
+        EnvironmentDefault plainTheme("GTK_THEME", kPlainThemeName);
+        if (plainTheme.applied())
+            offerPlainTheme();
+        if (!gtk_init_check(nullptr, nullptr))
+            return false;
+        if (plainTheme.applied())
+            plainThemeStarted();
+    }
     gdk_set_program_class("nimdesk");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/present/gtk/WebEngineLoader.h"
 
 #include "platform/files/ProgramDirectory.h"
+#include "platform/present/gtk/ToolkitTheme.h"
 
 #include <gmodule.h>
 
@@ -35,6 +36,8 @@ bool WebEngineLoader::load()
             // The engine keeps threads and processes of its own: it stays loaded for good.
             g_module_make_resident(module);
             m_create = reinterpret_cast<CreateView>(symbol);
+            // Page views bring the toolkit's own widgets (scroll bars, menus, pickers).
+            useConfiguredTheme();
             return true;
         }
         reasons += std::string(" ") + g_module_error();
