@@ -78,10 +78,7 @@ gfx::Font buttonFont(Window button)
     std::optional<ui::FontSpec> described = ui::getFontSpec(handle);
     if (!described && resources)
         described = ui::getFontSpec(resources->fallbackFont);
-    if (!described)
-        return {};
-    return { base::gbkToUtf8Lossy(described->face), std::abs(described->height), described->weight >= 700,
-        described->italic, described->underline, described->strikeOut };
+    return described ? ui::drawingFontFor(*described) : gfx::Font {};
 }
 
 } // namespace

@@ -16,15 +16,7 @@ gfx::Argb opaqueArgb(ColorRef colour)
 gfx::Font drawingFont(Window window)
 {
     const auto answered = static_cast<FontHandle>(sendMessage(window, WM_GETFONT, 0, 0));
-    const FontSpec fontSpec = getFontSpec(answered).value_or(*getFontSpec(defaultGuiFont()));
-    gfx::Font font;
-    font.face = base::gbkToUtf8Lossy(fontSpec.face);
-    font.pixelSize = fontSpec.height > 0 ? fontSpec.height : 12;
-    font.bold = fontSpec.weight >= 600;
-    font.italic = fontSpec.italic;
-    font.underline = fontSpec.underline;
-    font.strikeout = fontSpec.strikeOut;
-    return font;
+    return drawingFontFor(getFontSpec(answered).value_or(*getFontSpec(defaultGuiFont())));
 }
 
 ControlColour askControlColour(Window control, Message message, ControlColour defaults)

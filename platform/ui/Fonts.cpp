@@ -1,6 +1,9 @@
 #include "platform/ui/Fonts.h"
 
+#include "base/Encoding.h"
 #include "platform/ui/InternTable.h"
+
+#include <cstdlib>
 
 namespace platform::ui {
 
@@ -29,6 +32,18 @@ std::optional<FontSpec> getFontSpec(FontHandle font)
 FontHandle defaultGuiFont()
 {
     static const FontHandle font = createFont(FontSpec {});
+    return font;
+}
+
+gfx::Font drawingFontFor(const FontSpec& fontSpec)
+{
+    gfx::Font font;
+    font.face = base::gbkToUtf8Lossy(fontSpec.face);
+    font.pixelSize = fontSpec.height != 0 ? std::abs(fontSpec.height) : 12;
+    font.bold = fontSpec.weight >= 600;
+    font.italic = fontSpec.italic;
+    font.underline = fontSpec.underline;
+    font.strikeout = fontSpec.strikeOut;
     return font;
 }
 

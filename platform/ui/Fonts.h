@@ -1,6 +1,7 @@
 #pragma once
 // Fonts as windows carry them (WM_SETFONT / WM_GETFONT): a small handle to a described face.
 #include "base/Text.h"
+#include "platform/gfx/Font.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,5 +28,9 @@ FontHandle createFont(const FontSpec& fontSpec);
 std::optional<FontSpec> getFontSpec(FontHandle font);
 // The font controls use when given none (the song-style face, 12 pixels).
 FontHandle defaultGuiFont();
+
+// The font a description draws with: its face, |height| pixels (12 for a height of 0), bold from
+// weight 600 on, and its italic, underline and strike-out.
+gfx::Font drawingFontFor(const FontSpec& fontSpec);
 
 } // namespace platform::ui
