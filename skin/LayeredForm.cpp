@@ -37,13 +37,10 @@ std::optional<gfx::Font> fontOf(Window child)
     const std::optional<ui::FontSpec> fontSpec = ui::getFontSpec(handle);
     if (!fontSpec)
         return std::nullopt;
-    gfx::Font font;
-    font.face = base::gbkToUtf8Lossy(fontSpec->face);
+    gfx::Font font = ui::drawingFontFor(*fontSpec);
+    // The form draws its edits' text at the height as given, and bold only for the two bold weights.
     font.pixelSize = std::abs(fontSpec->height);
     font.bold = fontSpec->weight == 600 || fontSpec->weight == 700;
-    font.italic = fontSpec->italic;
-    font.underline = fontSpec->underline;
-    font.strikeout = fontSpec->strikeOut;
     return font;
 }
 
