@@ -2,11 +2,8 @@
 
 #include "platform/gfx/ImageDecoder.h"
 
-#include <algorithm>
-#include <array>
 #include <fstream>
-#include <iterator>
-#include <string_view>
+#include <memory>
 
 namespace platform::gfx {
 
@@ -20,13 +17,7 @@ Image Image::decode(const base::ByteSet& bytes) { return ImageDecoder::decode(by
 
 bool Image::hasPictureSignature(const base::ByteSet& bytes)
 {
-    static constexpr std::array<std::string_view, 6> kSignatures { std::string_view("\x89PNG\r\n\x1a\n", 8),
-        "GIF87a", "GIF89a", "BM", std::string_view("\0\0\1\0", 4), "\xFF\xD8\xFF" };
-    return std::ranges::any_of(kSignatures, [&bytes](std::string_view signature) {
-        return bytes.size() >= signature.size()
-            && std::equal(signature.begin(), signature.end(), bytes.begin(),
-                [](char expected, std::uint8_t actual) { return static_cast<std::uint8_t>(expected) == actual; });
-    });
+    return ImageDecoder::formatOf(bytes.data(), bytes.size()) != nullptr;
 }
 
 Image Image::load(const std::string& path)

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace platform::gfx {
 
@@ -93,12 +95,30 @@ int ImageDecoder::countGifFrames(const std::uint8_t* bytes, std::size_t size)
     return frames;
 }
 
+const char* ImageDecoder::formatOf(const std::uint8_t* bytes, std::size_t size)
+{
+    static constexpr std::pair<std::string_view, const char*> kSignatures[] {
+        { std::string_view("\x89PNG\r\n\x1a\n", 8), "png" }, { "GIF87a", "gif" }, { "GIF89a", "gif" },
+        { "BM", "bmp" }, { std::string_view("\0\0\1\0", 4), "ico" }, { "\xFF\xD8\xFF", "jpeg" },
+    };
+    for (const auto& [signature, format] : kSignatures) {
+        if (size >= signature.size() && std::memcmp(bytes, signature.data(), signature.size()) == 0)
+            return format;
+    }
+    return nullptr;
+}
+
 G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 Image ImageDecoder::decode(const std::uint8_t* bytes, std::size_t size)
 {
     if (!bytes || size == 0)
         return {};
-    GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+    // Naming the format spares the toolkit guessing it from the bytes, which loads the whole
+    // system's table of file types.
+    const char* format = formatOf(bytes, size);
+    GObjectPtr<GdkPixbufLoader> loader(format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr);
+    if (!loader)
+        loader.reset(gdk_pixbuf_loader_new());
     gboolean written = gdk_pixbuf_loader_write(loader.get(), bytes, size, nullptr);
     gboolean closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
     GdkPixbufAnimation* animation = gdk_pixbuf_loader_get_animation(loader.get());

@@ -11,6 +11,10 @@ class ImageDecoder {
 public:
     static Image decode(const std::uint8_t* bytes, std::size_t size);
 
+    // The format the first bytes announce (PNG, GIF, BMP, ICO, JPEG) by its decoder's name ("png",
+    // "gif", "bmp", "ico", "jpeg"); null for any other bytes.
+    static const char* formatOf(const std::uint8_t* bytes, std::size_t size);
+
     // Counts the image descriptors of a GIF stream; 0 when the bytes are not a well-formed GIF.
     static int countGifFrames(const std::uint8_t* bytes, std::size_t size);
 };
