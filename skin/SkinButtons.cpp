@@ -187,7 +187,7 @@ void DrawSkinButton(Window button, const ui::Canvas* canvas)
     {
         gfx::Painter painter(picture);
         painter.fillRectReplacing({ 0, 0, width, height }, ToArgb(resources->faceColour, 255));
-        const gfx::Image frame = spritePiece(resources->buttonSprite, source);
+        const gfx::Image frame = spritePiece(resources->buttonSprite(), source);
         const std::string text = base::gbkToUtf8Lossy(ui::getWindowText(button));
         const gfx::Font font = buttonFont(button);
         if (kind == kSkinPushButton) {

@@ -47,7 +47,7 @@ void drawSprite(gfx::Painter& painter, const gfx::RectF& source, const gfx::Rect
 {
     const SkinResources* resources = SkinResources::Get();
     if (resources && !dest.isEmpty())
-        painter.drawImage(resources->frameSprite, source, dest);
+        painter.drawImage(resources->frameSprite(), source, dest);
 }
 
 void drawBanner(gfx::Painter& painter, int width, int bannerHeight)

@@ -18,9 +18,16 @@ std::unique_ptr<SkinResources>& instance()
     return resources;
 }
 
-gfx::ImageHandle iconOfSize(const base::ByteSet& ico, int size)
+gfx::ImageHandle deferredPicture(const base::ByteSet& bytes)
 {
-    return gfx::ImageTable::add(gfx::IconEntries::decodeSize(ico, size));
+    return gfx::ImageTable::addDeferred([bytes] { return gfx::Image::decode(bytes); });
+}
+
+gfx::ImageHandle deferredIcon(const std::shared_ptr<const base::ByteSet>& ico, int size)
+{
+    if (ico->empty())
+        return 0;
+    return gfx::ImageTable::addDeferred([ico, size] { return gfx::IconEntries::decodeSize(*ico, size); });
 }
 
 } // namespace
@@ -29,15 +36,14 @@ bool SkinResources::Create(const Pictures& pictures)
 {
     if (instance())
         return false;
-    gfx::Image frame = gfx::Image::decode(pictures.frameSprite);
-    gfx::Image buttons = gfx::Image::decode(pictures.buttonSprite);
-    if (frame.isNull() || buttons.isNull())
+    if (!gfx::Image::hasPictureSignature(pictures.frameSprite) || !gfx::Image::hasPictureSignature(pictures.buttonSprite))
         return false;
     std::unique_ptr<SkinResources> made(new SkinResources);
-    made->frameSprite = std::move(frame);
-    made->buttonSprite = std::move(buttons);
-    made->defaultIcon = iconOfSize(pictures.programIcon, 16);
-    made->defaultTabIcon = iconOfSize(pictures.programIcon, 32);
+    made->m_frameSprite = deferredPicture(pictures.frameSprite);
+    made->m_buttonSprite = deferredPicture(pictures.buttonSprite);
+    const auto ico = std::make_shared<const base::ByteSet>(pictures.programIcon);
+    made->defaultIcon = deferredIcon(ico, 16);
+    made->defaultTabIcon = deferredIcon(ico, 32);
     made->faceColour = ui::getSysColor(ui::COLOR_BTNFACE);
     // A fixed-pitch face stands where the system's OEM font would.
     made->fallbackFont = ui::createFont({ base::Text("monospace"), 12 });
@@ -51,8 +57,8 @@ void SkinResources::Release() { instance().reset(); }
 
 SkinResources::~SkinResources()
 {
-    gfx::ImageTable::remove(defaultIcon);
-    gfx::ImageTable::remove(defaultTabIcon);
+    for (const gfx::ImageHandle handle : { m_frameSprite, m_buttonSprite, defaultIcon, defaultTabIcon })
+        gfx::ImageTable::remove(handle);
 }
 
 } // namespace skin

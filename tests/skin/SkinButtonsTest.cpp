@@ -22,7 +22,7 @@ protected:
     {
         screen.settle();
         const gfx::Surface shown = screen.snapshotWindow(button);
-        const gfx::Image sprite = skin::SkinResources::Get()->buttonSprite;
+        const gfx::Image sprite = skin::SkinResources::Get()->buttonSprite();
         const gfx::Argb face = skin::ToArgb(skin::SkinResources::Get()->faceColour, 255);
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 15; ++x) {
@@ -106,7 +106,8 @@ TEST_F(SkinButtonsTest, PushButtonsStretchTheirFrameAroundTheText)
     smartSkin.Skin(window);
     screen.settle();
     const gfx::Surface shown = screen.snapshotWindow(push);
-    const gfx::Surface& sprite = skin::SkinResources::Get()->buttonSprite.frame();
+    const gfx::Image spriteImage = skin::SkinResources::Get()->buttonSprite();
+    const gfx::Surface& sprite = spriteImage.frame();
     // Corners unscaled, the middle stretched from the frame's middle.
     EXPECT_EQ(shown.pixel(1, 1), sprite.pixel(1, 1));
     EXPECT_EQ(shown.pixel(118, 28), sprite.pixel(38, 21));

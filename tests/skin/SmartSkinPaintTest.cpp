@@ -139,5 +139,26 @@ TEST_F(SmartSkinTest, SetSkinColourDropsTheBannerAndRecolours)
     EXPECT_TRUE(near(shownPixel(window, 300, 60), kRed, 40)); // background under the thin gloss
 }
 
+TEST_F(SmartSkinTest, TheSharedPicturesAreDecodedWhenFirstDrawn)
+{
+    // Only a picture file's first bytes are looked at when the resources are made: a sprite that
+    // would not decode is taken, and a file that is no picture at all is refused.
+    skin::SkinResources::Release();
+    base::ByteSet cutPng = assetBytes("smartskin_frame.png");
+    cutPng.resize(40);
+    EXPECT_TRUE(skin::SkinResources::Create({ cutPng, assetBytes("smartskin_buttons.bmp"), {} }));
+    EXPECT_TRUE(skin::SkinResources::Get()->frameSprite().isNull()) << "it draws nothing";
+    EXPECT_EQ(skin::SkinResources::Get()->defaultIcon, 0) << "no icon, no default";
+    skin::SkinResources::Release();
+    EXPECT_FALSE(skin::SkinResources::Create({ base::ByteSet { '<', 'h', 't', 'm', 'l', '>' },
+        assetBytes("smartskin_buttons.bmp"), {} }));
+
+    // The program's own pictures draw as before.
+    EXPECT_TRUE(skin::SkinResources::Create({ assetBytes("smartskin_frame.png"), assetBytes("smartskin_buttons.bmp"),
+        assetBytes("nimdesk.ico") }));
+    EXPECT_EQ(skin::SkinResources::Get()->frameSprite().frame().width(), 205);
+    EXPECT_FALSE(gfx::ImageTable::find(skin::SkinResources::Get()->defaultIcon).isNull());
+}
+
 } // namespace
 } // namespace skintest
