@@ -19,7 +19,7 @@ TEST(FontsTest, ADescriptionDrawsAtItsHeightInItsWeight)
 {
     struct Case {
         const char* what;
-        ui::FontSpec spec;
+        ui::FontSpec described;
         int pixelSize;
         bool bold;
     };
@@ -31,7 +31,7 @@ TEST(FontsTest, ADescriptionDrawsAtItsHeightInItsWeight)
         { "just below semi-bold does not", { .weight = 599 }, 12, false },
     };
     for (const auto& c : cases) {
-        const gfx::Font font = ui::drawingFontFor(c.spec);
+        const gfx::Font font = ui::drawingFontFor(c.described);
         EXPECT_EQ(font.pixelSize, c.pixelSize) << c.what;
         EXPECT_EQ(font.bold, c.bold) << c.what;
     }
