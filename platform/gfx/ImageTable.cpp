@@ -1,6 +1,5 @@
 #include "platform/gfx/ImageTable.h"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -12,13 +11,12 @@ namespace {
 // A deferred picture is decoded outside the table's lock (decoding takes a while and may call back
 // into code that adds images), once, by whichever thread looks first.
 struct Entry {
-    explicit Entry(Image ready) : image(std::move(ready)), decoded(true) { }
+    explicit Entry(Image ready) : image(std::move(ready)) { }
     explicit Entry(std::function<Image()> later) : decode(std::move(later)) { }
 
     Image image;
-    std::function<Image()> decode;
+    std::function<Image()> decode; // empty once there is nothing left to decode
     std::once_flag once;
-    std::atomic<bool> decoded { false };
 };
 
 // Workers may decode pictures (an account picture, a download) while the UI thread draws.
@@ -73,13 +71,12 @@ Image ImageTable::find(ImageHandle handle)
     const std::shared_ptr<Entry> entry = entryOf(handle);
     if (!entry)
         return {};
-    if (!entry->decoded.load(std::memory_order_acquire)) {
-        std::call_once(entry->once, [&entry] {
-            entry->image = entry->decode();
-            entry->decode = nullptr; // what it captured (a source of bytes) is not needed again
-            entry->decoded.store(true, std::memory_order_release);
-        });
-    }
+    std::call_once(entry->once, [&entry] {
+        if (!entry->decode)
+            return;
+        entry->image = entry->decode();
+        entry->decode = nullptr; // what it captured (a source of bytes) is not needed again
+    });
     return entry->image;
 }
 
