@@ -96,21 +96,24 @@ std::optional<TimerQueue::Timer> TimerQueue::takeDue(std::uint64_t nowMs)
     return fired;
 }
 
-std::optional<std::uint64_t> TimerQueue::nextDue() const
-{
-    std::optional<std::uint64_t> due;
-    for (const Timer& timer : m_timers)
-        if (!timer.resting && (!due || timer.dueMs < *due))
-            due = timer.dueMs;
-    return due;
-}
-
-std::optional<std::uint64_t> TimerQueue::nextWake() const
+const TimerQueue::Timer* TimerQueue::earliestAwake() const
 {
     const Timer* earliest = nullptr;
     for (const Timer& timer : m_timers)
         if (!timer.resting && (!earliest || timer.dueMs < earliest->dueMs))
             earliest = &timer;
+    return earliest;
+}
+
+std::optional<std::uint64_t> TimerQueue::nextDue() const
+{
+    const Timer* earliest = earliestAwake();
+    return earliest ? std::optional(earliest->dueMs) : std::nullopt;
+}
+
+std::optional<std::uint64_t> TimerQueue::nextWake() const
+{
+    const Timer* earliest = earliestAwake();
     if (!earliest)
         return std::nullopt;
     const std::uint64_t latest = earliest->dueMs + std::min(earliest->periodMs / 10, kMaxWakeSlackMs);

@@ -48,6 +48,8 @@ public:
 private:
     std::vector<Timer>::iterator find(Window window, std::uintptr_t id, bool internal);
     std::vector<Timer>::const_iterator find(Window window, std::uintptr_t id, bool internal) const;
+    // The timer due first among those not resting; null when there is none.
+    const Timer* earliestAwake() const;
 
     std::vector<Timer> m_timers;
     std::uint64_t m_sequence { 0 };
