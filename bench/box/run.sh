@@ -4,7 +4,8 @@
 # memory, the pointer on the music button to its panel on the screen, the web window's page against
 # a bare web view, and no web engine before a web window is shown. Without a built nimdesk the peers are still measured and the box's goal
 # lines say MISS. Goal lines come last.
-# Usage: bench/box/run.sh <build-dir>   (NIMDESK_BENCH_PROGRAM names another nimdesk to measure)
+# Usage: bench/box/run.sh <build-dir>   (NIMDESK_BENCH_PROGRAM names another nimdesk to measure;
+# NIMDESK_BENCH_SMAPS_DIR, a folder, receives each side's memory mappings at the end of its idle period)
 set -euo pipefail
 build=${1:?build directory}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -103,6 +104,9 @@ idle_measure() { # idle_measure <pid> <output prefix>
   awk -v t=$(( after - before )) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
     'BEGIN { printf "%.3f\n", t / hz / s * 100 }' > "$2.cpu"
   proctree memory "$1" > "$2.memory"
+  # For a closer look at where the memory goes: NIMDESK_BENCH_SMAPS_DIR keeps each side's mappings.
+  [ -n "${NIMDESK_BENCH_SMAPS_DIR:-}" ] && cp "/proc/$1/smaps" "$NIMDESK_BENCH_SMAPS_DIR/$(basename "$2").smaps"
+  true
 }
 
 # 2 and 3. The box docked, the pointer resting on the bar clear of its buttons (at a height where

@@ -5,10 +5,14 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 namespace {
 
-// The background colour the current theme gives a node called `name` with the style `classes`.
-GdkRGBA backgroundOf(const char* name, std::initializer_list<const char*> classes = {})
+// What `read` takes from the style the current theme gives a node called `name` with the style
+// `classes`.
+template <typename Read>
+auto fromStyleOf(const char* name, std::initializer_list<const char*> classes, Read read)
 {
     GtkWidgetPath* path = gtk_widget_path_new();
     gtk_widget_path_append_type(path, GTK_TYPE_WINDOW);
@@ -18,13 +22,32 @@ GdkRGBA backgroundOf(const char* name, std::initializer_list<const char*> classe
     GtkStyleContext* context = gtk_style_context_new();
     gtk_style_context_set_path(context, path);
     gtk_style_context_set_screen(context, gdk_screen_get_default());
-    GdkRGBA* colour = nullptr;
-    gtk_style_context_get(context, GTK_STATE_FLAG_NORMAL, "background-color", &colour, nullptr);
-    const GdkRGBA copy = *colour;
-    gdk_rgba_free(colour);
+    auto result = read(context);
     g_object_unref(context);
     gtk_widget_path_unref(path);
-    return copy;
+    return result;
+}
+
+GdkRGBA backgroundOf(const char* name, std::initializer_list<const char*> classes = {})
+{
+    return fromStyleOf(name, classes, [](GtkStyleContext* context) {
+        GdkRGBA* colour = nullptr;
+        gtk_style_context_get(context, GTK_STATE_FLAG_NORMAL, "background-color", &colour, nullptr);
+        const GdkRGBA copy = *colour;
+        gdk_rgba_free(colour);
+        return copy;
+    });
+}
+
+std::string fontFamilyOf(const char* name)
+{
+    return fromStyleOf(name, {}, [](GtkStyleContext* context) {
+        PangoFontDescription* font = nullptr;
+        gtk_style_context_get(context, GTK_STATE_FLAG_NORMAL, "font", &font, nullptr);
+        std::string family = pango_font_description_get_family(font);
+        pango_font_description_free(font);
+        return family;
+    });
 }
 
 } // namespace
@@ -44,6 +67,8 @@ TEST_F(GtkThemeTest, TheToolkitStartsOnThePlainThemeAndTakesTheConfiguredOneForP
     const GdkRGBA tip = backgroundOf("tooltip", {"background"});
     EXPECT_GT(tip.alpha, 0.9);
     EXPECT_LT(tip.red, tip.blue);
+    // Its text is in the Song face the program draws with, so no second face is loaded.
+    EXPECT_EQ(fontFamilyOf("label"), "AR PL UMing CN");
 
     platform::present::gtk::useConfiguredTheme();
     EXPECT_GT(backgroundOf("window", {"background"}).alpha, 0.9) << "the configured theme paints windows";
