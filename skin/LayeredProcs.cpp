@@ -1,3 +1,4 @@
+#include "platform/gfx/ImageTable.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Painting.h"
@@ -8,6 +9,7 @@
 
 namespace skin {
 
+namespace gfx = platform::gfx;
 namespace ui = platform::ui;
 
 namespace {
@@ -66,6 +68,8 @@ LResult FormProc(Window window, Message message, WParam wParam, LParam lParam)
             ComposeForm(window, ComposeMode::Present);
         } else {
             ui::releaseLayeredPicture(window);
+            // Backgrounds are the biggest pictures, and many forms are shown only now and then.
+            gfx::ImageTable::releaseDecoded(ui::getProperty(window, kBackImageProperty));
             if (LayeredFocus& focus = layeredFocus(); focus.savedForm == window)
                 focus.savedComposite = {};
         }

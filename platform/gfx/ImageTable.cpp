@@ -9,14 +9,16 @@ namespace platform::gfx {
 namespace {
 
 // A deferred picture is decoded outside the table's lock (decoding takes a while and may call back
-// into code that adds images), once, by whichever thread looks first.
+// into code that adds images), by whichever thread looks first while it is not decoded; the others
+// wait for that decoding under the entry's own lock.
 struct Entry {
     explicit Entry(Image ready) : image(std::move(ready)) { }
     explicit Entry(std::function<Image()> later) : decode(std::move(later)) { }
 
+    const std::function<Image()> decode; // empty for a picture kept as it was given
+    std::mutex mutex; // guards the two below
     Image image;
-    std::function<Image()> decode; // empty once there is nothing left to decode
-    std::once_flag once;
+    bool decoded { false };
 };
 
 // Workers may decode pictures (an account picture, a download) while the UI thread draws.
@@ -71,13 +73,24 @@ Image ImageTable::find(ImageHandle handle)
     const std::shared_ptr<Entry> entry = entryOf(handle);
     if (!entry)
         return {};
-    std::call_once(entry->once, [&entry] {
-        if (!entry->decode)
-            return;
+    std::lock_guard lock(entry->mutex);
+    if (entry->decode && !entry->decoded) {
         entry->image = entry->decode();
-        entry->decode = nullptr; // what it captured (a source of bytes) is not needed again
-    });
+        entry->decoded = true;
+    }
     return entry->image;
+}
+
+void ImageTable::releaseDecoded(ImageHandle handle)
+{
+    const std::shared_ptr<Entry> entry = entryOf(handle);
+    if (!entry || !entry->decode)
+        return;
+    Image gone;
+    std::lock_guard lock(entry->mutex);
+    gone = std::move(entry->image);
+    entry->image = {};
+    entry->decoded = false;
 }
 
 bool ImageTable::remove(ImageHandle handle)

@@ -108,8 +108,8 @@ TEST_F(BadPictures, TheBoxStartsRunsAndExits)
     EXPECT_EQ(screen.quitCode(), 0);
 }
 
-// The start-up only looks at its pictures; each is decoded when its window is first shown, and
-// then kept.
+// The start-up only looks at its pictures; each is decoded when its window is first shown. A panel's
+// background, the biggest picture, goes while the panel is hidden; its tiles are kept.
 class CountedPictures : public BoxTest {
 protected:
     using Fetches = std::map<std::string, int, std::less<>>;
@@ -146,7 +146,8 @@ TEST_F(CountedPictures, APictureIsDecodedWhenItsWindowIsFirstShown)
     ASSERT_FALSE(shell.isVisible("MusicPanel"));
     screen.moveMouse(controlCentre("MainBar", "按钮1"));
     ASSERT_TRUE(shell.isVisible("MusicPanel"));
-    EXPECT_EQ(fetches("musicpanel_back.png"), 2) << "decoded once, kept for the next time";
+    EXPECT_EQ(fetches("musicpanel_back.png"), 3) << "decoded again for the next showing";
+    EXPECT_EQ(fetches("musicpanel_shortcut1_normal.png"), 2) << "decoded once, kept for the next time";
     EXPECT_EQ(fetches("exitpanel_back.png"), 1);
 }
 

@@ -116,7 +116,8 @@ TEST_F(SkinForm, BackPictureIsStretchedOverTheWholeForm)
 }
 
 // Only a shown form holds a picture: a hidden one composes nothing (and so decodes none of its
-// pictures) and lets its picture go, and is composed again before it reaches the screen.
+// pictures) and lets its picture and its background's pixels go, and is composed again before it
+// reaches the screen.
 TEST_F(SkinForm, AHiddenFormHoldsNoPictureAndIsComposedWhenShown)
 {
     ui::showWindow(formWindow, ui::SW_HIDE);
@@ -142,7 +143,7 @@ TEST_F(SkinForm, AHiddenFormHoldsNoPictureAndIsComposedWhenShown)
         ui::showWindow(formWindow, ui::SW_HIDE);
         EXPECT_TRUE(ui::copyWindowPixels(formWindow).isEmpty()) << round;
     }
-    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(decodes, 2) << "the background's pixels go while the form is hidden";
     gfx::ImageTable::remove(back);
 }
 

@@ -108,6 +108,8 @@ TEST(GfxImageTable, HandlesAreNeverReused)
     const ImageHandle first = ImageTable::add(Image::decode(smallPng()));
     ASSERT_NE(first, 0);
     EXPECT_EQ(ImageTable::find(first).width(), 3);
+    ImageTable::releaseDecoded(first);
+    EXPECT_EQ(ImageTable::find(first).width(), 3) << "a picture kept as given could not be made again";
     EXPECT_TRUE(ImageTable::remove(first));
     EXPECT_FALSE(ImageTable::remove(first));
     EXPECT_TRUE(ImageTable::find(first).isNull());
@@ -117,7 +119,8 @@ TEST(GfxImageTable, HandlesAreNeverReused)
 }
 
 // A deferred picture is decoded on its first look-up only, once however many threads look at the
-// same time; one released before anyone looked is never decoded.
+// same time, and again only after its pixels were let go; one released before anyone looked is
+// never decoded.
 TEST(GfxImageTable, DeferredPicturesDecodeOnceOnFirstLookUp)
 {
     std::atomic<int> decodes { 0 };
@@ -137,12 +140,17 @@ TEST(GfxImageTable, DeferredPicturesDecodeOnceOnFirstLookUp)
     EXPECT_EQ(ImageTable::find(deferred).height(), 2);
     EXPECT_EQ(decodes, 1);
 
+    ImageTable::releaseDecoded(deferred);
+    EXPECT_EQ(decodes, 1) << "let go, it is not decoded until looked up again";
+    EXPECT_EQ(ImageTable::find(deferred).width(), 3);
+    EXPECT_EQ(decodes, 2);
+
     const ImageHandle broken = ImageTable::addDeferred([] { return Image::decode(bytesOf("\x89PNG\r\n\x1a\n cut")); });
     EXPECT_TRUE(ImageTable::find(broken).isNull()) << "a picture that does not decode shows nothing";
     const ImageHandle unused = ImageTable::addDeferred(decodeCounted);
     EXPECT_TRUE(ImageTable::remove(unused));
     EXPECT_TRUE(ImageTable::find(unused).isNull());
-    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(decodes, 2);
     EXPECT_TRUE(ImageTable::remove(deferred));
     EXPECT_TRUE(ImageTable::remove(broken));
 }
