@@ -1,80 +1,39 @@
 #include "microblog/Digest.h"
 
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
+#include "platform/crypto/CryptoEngine.h"
 
-#include <array>
-#include <memory>
+#include <span>
 
 namespace microblog {
 namespace {
 
-// Algorithms are looked up once: a lookup per request would cost more than the digest itself.
-const EVP_MD* md5Algorithm()
+std::span<const std::uint8_t> bytesOf(const base::Text& text)
 {
-    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> algorithm(EVP_MD_fetch(nullptr, "MD5", nullptr), EVP_MD_free);
-    return algorithm.get();
-}
-
-EVP_MAC* hmacAlgorithm()
-{
-    static const std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> algorithm(EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free);
-    return algorithm.get();
-}
-
-// One context per thread, set up again for every digest.
-EVP_MD_CTX* digestContext()
-{
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    return context.get();
-}
-
-EVP_MAC_CTX* macContext()
-{
-    thread_local const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(
-        hmacAlgorithm() ? EVP_MAC_CTX_new(hmacAlgorithm()) : nullptr, EVP_MAC_CTX_free);
-    return context.get();
+    return { reinterpret_cast<const std::uint8_t*>(text.data()), text.size() };
 }
 
 } // namespace
 
 base::Text md5Hex(const base::Text& text)
 {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
-    unsigned int length = 0;
-    EVP_MD_CTX* context = digestContext();
-    if (!md5Algorithm() || !context || EVP_DigestInit_ex(context, md5Algorithm(), nullptr) != 1
-        || EVP_DigestUpdate(context, text.data(), text.size()) != 1 || EVP_DigestFinal_ex(context, digest.data(), &length) != 1)
+    platform::crypto::CryptoEngine* engine = platform::crypto::cryptoEngine();
+    const auto digest = engine ? engine->md5(bytesOf(text)) : std::nullopt;
+    if (!digest)
         return {};
     static constexpr char kHex[] = "0123456789abcdef";
-    base::Text hex(length * 2, '0');
-    for (unsigned int i = 0; i < length; ++i) {
-        hex[2 * i] = kHex[digest[i] >> 4];
-        hex[2 * i + 1] = kHex[digest[i] & 0x0F];
+    base::Text hex(digest->size() * 2, '0');
+    for (std::size_t i = 0; i < digest->size(); ++i) {
+        hex[2 * i] = kHex[(*digest)[i] >> 4];
+        hex[2 * i + 1] = kHex[(*digest)[i] & 0x0F];
     }
     return hex;
 }
 
 base::Text hmacSha1Base64(const base::Text& key, const base::Text& data)
 {
-    EVP_MAC_CTX* context = macContext();
-    char digestName[] = "SHA1";
-    const OSSL_PARAM parameters[] = {
-        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
-        OSSL_PARAM_construct_end(),
-    };
-    std::array<unsigned char, EVP_MAX_MD_SIZE> mac {};
-    std::size_t length = 0;
-    // An empty key still needs a non-null pointer, or the context would keep the previous key.
-    static const unsigned char kNoKey = 0;
-    const auto* keyBytes = key.empty() ? &kNoKey : reinterpret_cast<const unsigned char*>(key.data());
-    if (!context || EVP_MAC_init(context, keyBytes, key.size(), parameters) != 1
-        || EVP_MAC_update(context, reinterpret_cast<const unsigned char*>(data.data()), data.size()) != 1
-        || EVP_MAC_final(context, mac.data(), &length, mac.size()) != 1)
-        return {};
-    std::array<unsigned char, 4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1> encoded {};
-    const int written = EVP_EncodeBlock(encoded.data(), mac.data(), static_cast<int>(length));
-    return base::Text(reinterpret_cast<const char*>(encoded.data()), static_cast<std::size_t>(written));
+    platform::crypto::CryptoEngine* engine = platform::crypto::cryptoEngine();
+    const auto mac = engine ? engine->hmacSha1(bytesOf(key), bytesOf(data)) : std::nullopt;
+    return mac ? engine->encodeBase64(*mac) : base::Text();
 }
 
 } // namespace microblog

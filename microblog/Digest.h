@@ -1,5 +1,5 @@
 #pragma once
-// The two digests the signer needs, computed by libcrypto.
+// The two digests the signer needs, computed by the program's crypto engine; empty when it is missing.
 #include "base/Text.h"
 
 namespace microblog {

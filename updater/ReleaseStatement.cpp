@@ -1,6 +1,6 @@
 #include "updater/ReleaseStatement.h"
 
-#include <openssl/evp.h>
+#include "platform/crypto/CryptoEngine.h"
 
 #include <algorithm>
 #include <array>
@@ -16,20 +16,19 @@ constexpr std::string_view kFormatLine = "nimdesk release statement 1\n";
 
 // Decodes standard Base64 of exactly `size` bytes (padding required); nothing otherwise.
 template<std::size_t size>
-std::optional<std::array<std::uint8_t, size>> decodeBase64(std::string_view text)
+std::optional<std::array<std::uint8_t, size>> decodeBase64(platform::crypto::CryptoEngine& engine, std::string_view text)
 {
     constexpr std::size_t kEncodedSize = (size + 2) / 3 * 4;
     if (text.size() != kEncodedSize)
         return std::nullopt;
-    std::vector<unsigned char> decoded(kEncodedSize / 4 * 3);
-    int length = EVP_DecodeBlock(decoded.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    // EVP_DecodeBlock counts padding as zero bytes; the padding must be exactly what the size implies.
+    const auto decoded = engine.decodeBase64Groups(text);
+    // Padding decodes as zero bytes; it must be exactly what the size implies.
     std::size_t padding = kEncodedSize / 4 * 3 - size;
-    if (length != static_cast<int>(decoded.size()) || std::count(text.end() - 2, text.end(), '=') != static_cast<long>(padding)
+    if (!decoded || decoded->size() != kEncodedSize / 4 * 3 || std::count(text.end() - 2, text.end(), '=') != static_cast<long>(padding)
         || (padding == 1 && text[text.size() - 2] == '='))
         return std::nullopt;
     std::array<std::uint8_t, size> bytes {};
-    std::copy_n(decoded.begin(), size, bytes.begin());
+    std::copy_n(decoded->begin(), size, bytes.begin());
     return bytes;
 }
 
@@ -65,18 +64,6 @@ std::optional<ReleaseStatement> statementOf(const ManifestEntry& entry)
     return ReleaseStatement { entry.name, entry.version, *size, entry.sha512, *expiresAt };
 }
 
-bool verifySignature(const std::array<std::uint8_t, 32>& publicKey, const std::array<std::uint8_t, 64>& signature, std::string_view message)
-{
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()), EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!key || !context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
-        return false;
-    return EVP_DigestVerify(context.get(), signature.data(), signature.size(), reinterpret_cast<const unsigned char*>(message.data()),
-               message.size())
-        == 1;
-}
-
 } // namespace
 
 std::string ReleaseStatement::signedText() const
@@ -95,16 +82,19 @@ ReleaseCheck checkRelease(const ManifestEntry& entry, std::string_view publicKey
 {
     if (!isPlainFileName(programName) || entry.name != programName)
         return {ReleaseVerdict::NameRefused, std::nullopt};
-    auto publicKey = decodeBase64<32>(publicKeyBase64);
+    platform::crypto::CryptoEngine* engine = platform::crypto::cryptoEngine();
+    if (!engine)
+        return {ReleaseVerdict::NoVerifier, std::nullopt};
+    auto publicKey = decodeBase64<32>(*engine, publicKeyBase64);
     if (!publicKey)
         return {ReleaseVerdict::NoKey, std::nullopt};
     if (entry.signature.empty())
         return {ReleaseVerdict::NoSignature, std::nullopt};
-    auto signature = decodeBase64<64>(entry.signature);
+    auto signature = decodeBase64<64>(*engine, entry.signature);
     auto statement = statementOf(entry);
     if (!signature || !statement)
         return {ReleaseVerdict::MalformedValue, std::nullopt};
-    if (!verifySignature(*publicKey, *signature, statement->signedText()))
+    if (!engine->verifyEd25519(*publicKey, *signature, statement->signedText()))
         return {ReleaseVerdict::BadSignature, std::nullopt};
     if (statement->expiresAt <= nowUnixSeconds)
         return {ReleaseVerdict::Expired, std::nullopt};
@@ -133,6 +123,8 @@ std::string_view describe(ReleaseVerdict verdict)
         return "the release statement's signature does not verify; refused";
     case ReleaseVerdict::Expired:
         return "the release statement has expired; refused";
+    case ReleaseVerdict::NoVerifier:
+        return "signatures cannot be checked: the crypto library did not load; nothing is downloaded";
     }
     return "unknown";
 }

@@ -31,6 +31,7 @@ enum class ReleaseVerdict {
     NoSignature,    // "Sig" is missing
     MalformedValue, // a bound value is missing or not in its form, or the signature is no signature
     BadSignature,   // the signature does not cover these values under the release key
+    NoVerifier,     // signatures cannot be checked: the crypto library did not load
     Expired         // the statement's expiry has passed
 };
 

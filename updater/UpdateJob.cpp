@@ -43,6 +43,7 @@ UpdateOutcome fromVerdict(ReleaseVerdict verdict)
     case ReleaseVerdict::NoSignature:
     case ReleaseVerdict::MalformedValue:
     case ReleaseVerdict::BadSignature:
+    case ReleaseVerdict::NoVerifier:
         break;
     }
     return UpdateOutcome::ReleaseUntrusted;

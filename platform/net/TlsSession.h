@@ -4,10 +4,16 @@
 #include "platform/net/TcpSocket.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+
+namespace platform::crypto {
+class CryptoEngine;
+class TlsRecords;
+} // namespace platform::crypto
 
 namespace platform::net {
 
@@ -40,17 +46,17 @@ public:
     const std::string& why() const { return m_why; }
 
 private:
-    struct State;
-    // Creates the session over memory buffers on the context already made; false, with why(), when that fails.
-    bool makeSession();
+    // Makes the session with the program's engine; false, with why(), when that fails.
+    bool setUp(const std::function<std::unique_ptr<crypto::TlsRecords>(crypto::CryptoEngine&)>& make);
     bool handshake();
     // Runs one TLS step until it completes, moving records between the socket and the session.
-    int drive(int (*step)(State&, void*, int), void* data, int size);
+    int drive(const std::function<int(crypto::TlsRecords&)>& step);
     bool sendPending();
     bool receiveMore();
 
     TcpSocket& m_socket;
-    std::unique_ptr<State> m_state;
+    std::unique_ptr<crypto::TlsRecords> m_records;
+    bool m_peerClosed = false;
     std::string m_why;
 };
 

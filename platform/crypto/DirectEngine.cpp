@@ -1,0 +1,7 @@
+#include "platform/crypto/OpenSslEngine.h"
+
+namespace platform::crypto {
+
+CryptoEngine* cryptoEngine() { return &openSslEngine(); }
+
+} // namespace platform::crypto
