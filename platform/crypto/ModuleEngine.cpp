@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace platform::crypto {
 namespace {
@@ -15,13 +14,8 @@ constexpr const char* kModuleName = CRYPTO_MODULE_NAME;
 
 CryptoEngine* loadModule()
 {
-    std::vector<std::string> candidates;
-    if (const auto directory = programDirectory(); !directory.empty())
-        candidates.push_back(directory + "/" + kModuleName);
-    // A program run from the build tree finds the module where the build put it.
-    candidates.emplace_back(CRYPTO_MODULE_BUILT);
     std::string reasons;
-    for (const auto& path : candidates) {
+    for (const auto& path : moduleCandidates(kModuleName, CRYPTO_MODULE_BUILT)) {
         if (access(path.c_str(), F_OK) != 0)
             continue;
         // Never unloaded: the library keeps state of its own for the rest of the run.

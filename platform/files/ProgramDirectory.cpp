@@ -27,6 +27,15 @@ std::string programDirectory()
     return path.substr(0, slash == 0 ? 1 : slash);
 }
 
+std::vector<std::string> moduleCandidates(const std::string& fileName, const std::string& builtPath)
+{
+    std::vector<std::string> candidates;
+    if (const std::string directory = programDirectory(); !directory.empty())
+        candidates.push_back(directory + "/" + fileName);
+    candidates.push_back(builtPath);
+    return candidates;
+}
+
 std::string userConfigDirectory()
 {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')

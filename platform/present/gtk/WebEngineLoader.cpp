@@ -6,7 +6,6 @@
 #include <gmodule.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace platform::present::gtk {
 
@@ -21,13 +20,8 @@ bool WebEngineLoader::load()
 {
     if (m_failed)
         return false;
-    std::vector<std::string> candidates;
-    if (const auto directory = programDirectory(); !directory.empty())
-        candidates.push_back(directory + "/" + kModuleName);
-    // A program run from the build tree finds the module where the build put it.
-    candidates.emplace_back(NIMDESK_WEBENGINE_MODULE);
     std::string reasons;
-    for (const auto& path : candidates) {
+    for (const auto& path : moduleCandidates(kModuleName, NIMDESK_WEBENGINE_MODULE)) {
         if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS))
             continue;
         GModule* module = g_module_open(path.c_str(), G_MODULE_BIND_LOCAL);
