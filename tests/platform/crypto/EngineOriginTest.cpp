@@ -1,4 +1,5 @@
 // A program that asks for the module gets its engine from the module file, loaded on first use.
+// Alone in its test program: nothing else may have asked for the engine first.
 #include "platform/crypto/CryptoEngine.h"
 
 #include <gmock/gmock.h>
