@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::gfx {
 
@@ -86,10 +87,9 @@ void ImageTable::releaseDecoded(ImageHandle handle)
     const std::shared_ptr<Entry> entry = entryOf(handle);
     if (!entry || !entry->decode)
         return;
-    Image gone;
+    Image gone; // freed after the lock is let go
     std::lock_guard lock(entry->mutex);
-    gone = std::move(entry->image);
-    entry->image = {};
+    gone = std::exchange(entry->image, Image {});
     entry->decoded = false;
 }
 
