@@ -1,32 +1,20 @@
 #include "platform/crypto/CryptoEngine.h"
 
-#include "platform/files/ProgramDirectory.h"
-
-#include <dlfcn.h>
-#include <unistd.h>
+#include "platform/files/ProgramModule.h"
 
 #include <cstdio>
 
 namespace platform::crypto {
 namespace {
 
-constexpr const char* kModuleName = CRYPTO_MODULE_NAME;
-
 CryptoEngine* loadModule()
 {
-    std::string reasons;
-    for (const auto& path : moduleCandidates(kModuleName, CRYPTO_MODULE_BUILT)) {
-        if (access(path.c_str(), F_OK) != 0)
-            continue;
-        // Never unloaded: the library keeps state of its own for the rest of the run.
-        if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            if (auto* entry = reinterpret_cast<CryptoEngine* (*)()>(dlsym(module, "nimdeskCryptoEngine")))
-                return entry();
-        }
-        reasons += std::string(" ") + dlerror();
-    }
+    std::string why;
+    if (auto* entry = reinterpret_cast<CryptoEngine* (*)()>(
+            loadModuleEntry(MODULE_FILE_NAME, MODULE_BUILT_PATH, "nimdeskCryptoEngine", why)))
+        return entry();
     std::fprintf(stderr, "secure connections and signatures are not available: the crypto module %s did not load%s\n",
-        kModuleName, reasons.empty() ? " (not found)" : reasons.c_str());
+        MODULE_FILE_NAME, why.c_str());
     return nullptr;
 }
 

@@ -1,0 +1,63 @@
+// The desktop's secret store from the module beside the program, loaded at its first use: a user
+// who never signs in never needs the keyring's libraries.
+#include "platform/desktop/SecretStore.h"
+
+#include "platform/files/ProgramModule.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace platform::desktop {
+namespace {
+
+// A new store from the module; null when the module cannot be loaded (said once on standard error).
+SecretStore* openModuleStore()
+{
+    static const auto entry = [] {
+        std::string why;
+        auto* found = reinterpret_cast<SecretStore* (*)()>(
+            loadModuleEntry(MODULE_FILE_NAME, MODULE_BUILT_PATH, "nimdeskOpenSecretStore", why));
+        if (!found)
+            std::fprintf(stderr, "the desktop's secret store cannot be reached: the module %s did not load%s\n",
+                MODULE_FILE_NAME, why.c_str());
+        return found;
+    }();
+    return entry ? entry() : nullptr;
+}
+
+class ModuleSecretStore final : public SecretStore {
+public:
+    SecretError store(std::string_view account, std::string_view label, std::string_view secret) override
+    {
+        SecretStore* loaded = store();
+        return loaded ? loaded->store(account, label, secret) : SecretError::NoService;
+    }
+
+    SecretLookup read(std::string_view account) override
+    {
+        SecretStore* loaded = store();
+        return loaded ? loaded->read(account) : SecretLookup {SecretError::NoService, {}};
+    }
+
+    SecretError remove(std::string_view account) override
+    {
+        SecretStore* loaded = store();
+        return loaded ? loaded->remove(account) : SecretError::NoService;
+    }
+
+private:
+    SecretStore* store()
+    {
+        std::call_once(m_opened, [this] { m_store.reset(openModuleStore()); });
+        return m_store.get();
+    }
+
+    std::once_flag m_opened;
+    std::unique_ptr<SecretStore> m_store;
+};
+
+} // namespace
+
+std::unique_ptr<SecretStore> openDesktopSecretStore() { return std::make_unique<ModuleSecretStore>(); }
+
+} // namespace platform::desktop
