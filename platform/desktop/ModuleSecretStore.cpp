@@ -4,7 +4,6 @@
 
 #include "platform/files/ProgramModule.h"
 
-#include <cstdio>
 #include <mutex>
 
 namespace platform::desktop {
@@ -13,15 +12,8 @@ namespace {
 // A new store from the module; null when the module cannot be loaded (said once on standard error).
 SecretStore* openModuleStore()
 {
-    static const auto entry = [] {
-        std::string why;
-        auto* found = reinterpret_cast<SecretStore* (*)()>(
-            loadModuleEntry(MODULE_FILE_NAME, MODULE_BUILT_PATH, "nimdeskOpenSecretStore", why));
-        if (!found)
-            std::fprintf(stderr, "the desktop's secret store cannot be reached: the module %s did not load%s\n",
-                MODULE_FILE_NAME, why.c_str());
-        return found;
-    }();
+    static const auto entry = reinterpret_cast<SecretStore* (*)()>(loadModuleEntry(
+        MODULE_FILE_NAME, MODULE_BUILT_PATH, "nimdeskOpenSecretStore", "the desktop's secret store cannot be reached"));
     return entry ? entry() : nullptr;
 }
 

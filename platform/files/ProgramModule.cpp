@@ -5,11 +5,13 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 namespace platform {
 
-void* loadModuleEntry(const std::string& fileName, const std::string& builtPath, const char* entry, std::string& why)
+void* loadModuleEntry(const std::string& fileName, const std::string& builtPath, const char* entry, const char* withoutIt)
 {
-    why.clear();
+    std::string why;
     for (const std::string& path : moduleCandidates(fileName, builtPath)) {
         if (access(path.c_str(), F_OK) != 0)
             continue;
@@ -20,8 +22,7 @@ void* loadModuleEntry(const std::string& fileName, const std::string& builtPath,
         }
         why += std::string(" ") + dlerror();
     }
-    if (why.empty())
-        why = " (not found)";
+    std::fprintf(stderr, "%s: the module %s did not load%s\n", withoutIt, fileName.c_str(), why.empty() ? " (not found)" : why.c_str());
     return nullptr;
 }
 
