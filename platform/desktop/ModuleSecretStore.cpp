@@ -21,24 +21,25 @@ class ModuleSecretStore final : public SecretStore {
 public:
     SecretError store(std::string_view account, std::string_view label, std::string_view secret) override
     {
-        SecretStore* loaded = store();
-        return loaded ? loaded->store(account, label, secret) : SecretError::NoService;
+        SecretStore* opened = loaded();
+        return opened ? opened->store(account, label, secret) : SecretError::NoService;
     }
 
     SecretLookup read(std::string_view account) override
     {
-        SecretStore* loaded = store();
-        return loaded ? loaded->read(account) : SecretLookup {SecretError::NoService, {}};
+        SecretStore* opened = loaded();
+        return opened ? opened->read(account) : SecretLookup {SecretError::NoService, {}};
     }
 
     SecretError remove(std::string_view account) override
     {
-        SecretStore* loaded = store();
-        return loaded ? loaded->remove(account) : SecretError::NoService;
+        SecretStore* opened = loaded();
+        return opened ? opened->remove(account) : SecretError::NoService;
     }
 
 private:
-    SecretStore* store()
+    // The module's store, opened at the first call.
+    SecretStore* loaded()
     {
         std::call_once(m_opened, [this] { m_store.reset(openModuleStore()); });
         return m_store.get();
