@@ -1,5 +1,6 @@
 #include "microblog/Digest.h"
 
+#include "base/Hex.h"
 #include "platform/crypto/CryptoEngine.h"
 
 #include <span>
@@ -18,15 +19,7 @@ base::Text md5Hex(const base::Text& text)
 {
     platform::crypto::CryptoEngine* engine = platform::crypto::cryptoEngine();
     const auto digest = engine ? engine->md5(bytesOf(text)) : std::nullopt;
-    if (!digest)
-        return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    base::Text hex(digest->size() * 2, '0');
-    for (std::size_t i = 0; i < digest->size(); ++i) {
-        hex[2 * i] = kHex[(*digest)[i] >> 4];
-        hex[2 * i + 1] = kHex[(*digest)[i] & 0x0F];
-    }
-    return hex;
+    return digest ? base::lowerHex(*digest) : base::Text();
 }
 
 base::Text hmacSha1Base64(const base::Text& key, const base::Text& data)

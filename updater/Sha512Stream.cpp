@@ -1,5 +1,7 @@
 #include "updater/Sha512Stream.h"
 
+#include "base/Hex.h"
+
 #include <openssl/evp.h>
 
 #include <condition_variable>
@@ -116,14 +118,7 @@ std::string Sha512Stream::hexDigest() const
     unsigned int length = 0;
     if (!copy || EVP_MD_CTX_copy_ex(copy.get(), m_state->context.get()) != 1 || EVP_DigestFinal_ex(copy.get(), digest, &length) != 1)
         return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (unsigned i = 0; i < length; ++i) {
-        text.push_back(kHex[digest[i] >> 4]);
-        text.push_back(kHex[digest[i] & 0xF]);
-    }
-    return text;
+    return base::lowerHex(std::span(digest, length));
 }
 
 } // namespace updater
